@@ -1,0 +1,43 @@
+# Shared set-up of ./run, ./test and .ci/run: install the Debian packages that are missing,
+# then configure and build into build/. Sourced, not run.
+
+# What building and running the program needs.
+PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk)
+# What the test suite needs on top.
+PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+
+pvcalc_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' \
+            || printf '%s\n' "$pkg"
+    done
+}
+
+pvcalc_install() {
+    local missing
+    mapfile -t missing < <(pvcalc_missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local apt=(apt-get install -y --no-install-recommends "${missing[@]}")
+    local as=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            as=(sudo)
+        else
+            echo "Missing Debian packages. Install them as root, then run this again:" >&2
+            echo "  apt-get update && ${apt[*]}" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${as[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}"
+}
+
+pvcalc_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel
+}

@@ -1,0 +1,1 @@
+#include "core/numeric_text.h"

@@ -1,0 +1,32 @@
+#include "toolkit/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace toolkit {
+
+void installFontSubstitutions() {
+    // UMing's line height is closest to SimSun's; Noto Serif CJK's taller lines clip in
+    // 25-pixel labels, so it only stands in when UMing is missing. Left unmapped, fontconfig
+    // draws both names in a Kai face with Latin letters from DejaVu.
+    if (!QFontDatabase::hasFamily(QString::fromUtf8(kSongTi))) {
+        QFont::insertSubstitutions(QString::fromUtf8(kSongTi),
+                                   {"AR PL UMing CN", "Noto Serif CJK SC", "Noto Serif CJK"});
+    }
+    // Debian packages no clerical-script face; Kai is the nearest brush style.
+    if (!QFontDatabase::hasFamily(QString::fromUtf8(kLiShu))) {
+        QFont::insertSubstitutions(QString::fromUtf8(kLiShu),
+                                   {"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"});
+    }
+}
+
+QFont windowFont(const char* family, double points, bool bold, bool italic) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(static_cast<int>(std::lround(points * 4.0 / 3.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+}  // namespace toolkit

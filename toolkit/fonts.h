@@ -1,0 +1,19 @@
+#pragma once
+// The windows name their faces "宋体" and "隶书", as they would on a Chinese Windows desktop.
+
+#include <QFont>
+
+namespace toolkit {
+
+inline constexpr char kSongTi[] = "宋体";
+inline constexpr char kLiShu[] = "隶书";
+
+// Maps the two names onto the nearest installed faces where the real ones are missing.
+// Call once, right after the application object is made.
+void installFontSubstitutions();
+
+// A font of the given point size, set in pixels (pt × 4 / 3) so that it keeps with the
+// pixel geometry whatever font DPI the desktop reports.
+QFont windowFont(const char* family, double points, bool bold = false, bool italic = false);
+
+}  // namespace toolkit

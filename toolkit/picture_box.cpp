@@ -1,0 +1,29 @@
+#include "toolkit/picture_box.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace toolkit {
+
+PictureBox::PictureBox(const QString& resourcePath, QWidget* parent)
+    : QWidget(parent), path_(resourcePath) {}
+
+PictureBox::~PictureBox() = default;
+
+QSvgRenderer& PictureBox::renderer() const {
+    if (!renderer_) {
+        renderer_ = std::make_unique<QSvgRenderer>(path_);
+    }
+    return *renderer_;
+}
+
+QSize PictureBox::naturalSize() const { return renderer().defaultSize(); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize natural = naturalSize();
+    renderer().render(&painter, QRectF(QPointF(0, 0), natural));  // the widget clips
+}
+
+}  // namespace toolkit
