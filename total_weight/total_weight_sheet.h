@@ -1,9 +1,49 @@
 #pragma once
 // The total-weight sheet FORM2: 100 weight cells and their sum.
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+#include <array>
 
-class TotalWeightSheet;
+class QCloseEvent;
+class QLabel;
+class QPushButton;
+class WeightCell;
+
+class TotalWeightSheet : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCellCount = 100;
+
+    // Created holding "0000.00" in every cell and an empty sum display; `owner` is the window
+    // the sheet is centred over and hands back to when it is left.
+    explicit TotalWeightSheet(QWidget* owner);
+
+    WeightCell* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void Command1Clicked();  // 求 和
+    void Command2Clicked();  // 归 零
+    void Command3Clicked();  // 退 出
+
+private:
+    friend TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow);
+
+    void buildCells();
+    void buildBottomRow();
+    void emptyCells();
+    void cellEnterTyped(int number);
+
+    QPointer<QWidget> owner_;
+    std::array<WeightCell*, kCellCount> cells_{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Label101 = nullptr;
+};
 
 // Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus on
 // the Sum button and every cell empty. Leaving the sheet (Exit or its close box) discards it and

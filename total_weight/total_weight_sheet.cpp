@@ -1,0 +1,214 @@
+#include "total_weight/total_weight_sheet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/numeric_text.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/label.h"
+#include "toolkit/placement.h"
+#include "total_weight/weight_cell.h"
+
+namespace {
+
+// Twips. The cells stand in two blocks of five columns by ten rows, cells 51 to 100 above,
+// 1 to 50 below; numbers rise by column from left to right and up each column.
+constexpr int kCellWidth = 855;
+constexpr int kCellHeight = 270;
+constexpr int kFirstCellLeft = 360;
+constexpr int kColumnPitch = 1200;
+constexpr int kRowPitch = 240;
+constexpr int kLowerBlockTop = 2520;
+constexpr int kRowsPerBlock = 10;
+constexpr int kCellsPerBlock = 50;
+constexpr int kNumberLabelWidth = 300;
+constexpr int kNumberLabelHeight = 255;
+
+// The number labels' tops do not keep one offset from their cells: one top per screen row,
+// top to bottom, shared by the five columns.
+constexpr std::array<int, 2 * kRowsPerBlock> kNumberLabelTops = {
+    60,   300,  525,  780,  1005, 1260, 1485, 1725, 1965, 2205,
+    2535, 2805, 3075, 3315, 3540, 3765, 4020, 4245, 4500, 4740};
+
+// Two labels were placed by hand and stand off the rule.
+constexpr int kLabel100Left = 4820;
+constexpr int kLabel10Top = 2550;
+
+const char kBeyondRange[] = "超出范围";
+
+struct CellPlace {
+    QRect cell;
+    QRect label;
+};
+
+CellPlace placeOfCell(int number) {
+    const int k = number - 1;
+    const int column = (k % kCellsPerBlock) / kRowsPerBlock;
+    const int rowInBlock = kRowsPerBlock - 1 - k % kRowsPerBlock;
+    const bool upperBlock = number > kCellsPerBlock;
+    const int cellTop = (upperBlock ? 0 : kLowerBlockTop) + kRowPitch * rowInBlock;
+    const int screenRow = (upperBlock ? 0 : kRowsPerBlock) + rowInBlock;
+
+    int labelLeft = kColumnPitch * column;
+    int labelTop = kNumberLabelTops[screenRow];
+    if (number == 100)
+        labelLeft = kLabel100Left;
+    if (number == 10)
+        labelTop = kLabel10Top;
+    return {QRect(kFirstCellLeft + kColumnPitch * column, cellTop, kCellWidth, kCellHeight),
+            QRect(labelLeft, labelTop, kNumberLabelWidth, kNumberLabelHeight)};
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& twips,
+                        double points) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    toolkit::setGeometryTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    button->setFont(toolkit::windowFont(toolkit::kSongTi, points, true));
+    // Outside a dialog Qt's buttons ignore Enter; here, as everywhere, Enter presses the
+    // focused button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+// The 100 cells in order; empty when a cell or the running total leaves the double range.
+std::optional<double> sumOfCells(
+    const std::array<WeightCell*, TotalWeightSheet::kCellCount>& cells) {
+    double total = 0.0;
+    bool beyondRange = false;
+    for (const WeightCell* cell : cells) {
+        const QByteArray text = cell->text().toUtf8();
+        const std::optional<double> value =
+            core::readField(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+        if (!value) {
+            beyondRange = true;
+            continue;
+        }
+        total += *value;
+    }
+    if (beyondRange || !std::isfinite(total)) {
+        return std::nullopt;
+    }
+    return total;
+}
+
+}  // namespace
+
+TotalWeightSheet::TotalWeightSheet(QWidget* owner)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      owner_(owner) {
+    setObjectName(QStringLiteral("FORM2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(toolkit::sizeFromTwips(6165, 5685));
+    buildBottomRow();
+    buildCells();
+
+    QWidget* previous = Command1;
+    for (WeightCell* cell : cells_) {
+        setTabOrder(previous, cell);
+        previous = cell;
+    }
+    setTabOrder(previous, Command2);
+    setTabOrder(Command2, Command3);
+}
+
+void TotalWeightSheet::buildCells() {
+    toolkit::LabelStyle numberStyle;
+    numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
+    for (int number = 1; number <= kCellCount; ++number) {
+        const CellPlace place = placeOfCell(number);
+        auto* cell = new WeightCell(this);
+        cell->setObjectName(QStringLiteral("Text%1").arg(number));
+        cell->setText(QStringLiteral("0000.00"));
+        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
+                                  place.cell.height());
+        connect(cell, &WeightCell::enterTyped, this, [this, number] { cellEnterTyped(number); });
+        cells_[number - 1] = cell;
+
+        const std::string labelName = "Label" + std::to_string(number);
+        toolkit::makeLabel(this, labelName.c_str(), QString::number(number), place.label,
+                           numberStyle);
+    }
+}
+
+void TotalWeightSheet::buildBottomRow() {
+    Command2 = makeButton(this, "Command2", "归 零", QRect(240, 5040, 855, 495), 10.5);
+    Command1 = makeButton(this, "Command1", "求 和", QRect(1200, 5040, 855, 495), 10.5);
+    // Qt names no colour for title-bar text; the highlighted-text colour is its counterpart
+    // (the text on the highlight, as caption text is on the caption), white in the usual scheme.
+    Label101 = toolkit::makeLabel(
+        this, "Label101", QString(), QRect(2280, 5040, 1935, 495),
+        {.alignment = Qt::AlignRight | Qt::AlignTop,
+         .border = true,
+         .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)});
+    Label101->setFont(toolkit::windowFont(toolkit::kSongTi, 15, true));
+    QLabel* unit =
+        toolkit::makeLabel(this, "Label102", QStringLiteral("公斤"), QRect(4320, 5160, 735, 375));
+    unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
+    Command3 = makeButton(this, "Command3", "退 出", QRect(4920, 5040, 1095, 495), 12);
+
+    connect(Command1, &QPushButton::clicked, this, &TotalWeightSheet::Command1Clicked);
+    connect(Command2, &QPushButton::clicked, this, &TotalWeightSheet::Command2Clicked);
+    connect(Command3, &QPushButton::clicked, this, &TotalWeightSheet::Command3Clicked);
+}
+
+void TotalWeightSheet::emptyCells() {
+    for (WeightCell* cell : cells_) {
+        cell->setText(QString());
+    }
+}
+
+void TotalWeightSheet::cellEnterTyped(int number) {
+    if (number == 1) {
+        Command1->setFocus(Qt::OtherFocusReason);
+    } else {
+        cell(number - 1)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TotalWeightSheet::Command1Clicked() {
+    const std::optional<double> total = sumOfCells(cells_);
+    Label101->setText(total ? QString::fromStdString(core::numberToText(*total))
+                            : QString::fromUtf8(kBeyondRange));
+}
+
+void TotalWeightSheet::Command2Clicked() {
+    emptyCells();
+}
+
+void TotalWeightSheet::Command3Clicked() {
+    close();
+}
+
+void TotalWeightSheet::closeEvent(QCloseEvent* event) {
+    // Hidden before the owner comes back, so the two never stand on the screen together; the
+    // owner is visible again before Qt asks whether the last window has closed.
+    hide();
+    if (owner_) {
+        owner_->show();
+    }
+    event->accept();
+}
+
+TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow) {
+    auto* sheet = new TotalWeightSheet(mainWindow);
+    toolkit::centreOver(sheet, mainWindow);
+    mainWindow->hide();
+    sheet->show();
+    sheet->Command1->setFocus(Qt::OtherFocusReason);
+    sheet->emptyCells();
+    return sheet;
+}
