@@ -5,7 +5,9 @@
 PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk)
 # What the test suite needs on top.
-PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
+# What .ci/run needs to build the Debian package and watch the installed program start.
+PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool)
 
 pvcalc_missing_packages() {
     local pkg
@@ -35,9 +37,11 @@ pvcalc_install() {
     "${as[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}"
 }
 
+# pvcalc_build PRESET [CACHE ARGS...]: configure and build with a preset of CMakePresets.json
+# ("default" builds into build/).
 pvcalc_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel
+    cmake --preset "$preset" "$@"
+    cmake --build --preset "$preset" --parallel
 }
