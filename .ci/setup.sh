@@ -3,7 +3,7 @@
 
 # What building and running the program needs.
 PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk)
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra)
 # What the test suite needs on top.
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
 # What .ci/run needs to build the Debian package and watch the installed program start.
