@@ -1,0 +1,149 @@
+#include "about/about_box.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+
+#include "toolkit/geometry.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/placement.h"
+
+namespace {
+
+constexpr int kMajor = PVCALC_VERSION_MAJOR;
+constexpr int kMinor = PVCALC_VERSION_MINOR;
+constexpr int kRevision = PVCALC_VERSION_REVISION;
+
+const char kDescription[] =
+    "     本程序可以进行压力容器设计时的辅助计算"
+    "                                                  "
+    "请使用者提出宝贵意见！";
+
+QPointer<AboutBox>& openBox() {
+    static QPointer<AboutBox> box;
+    return box;
+}
+
+}  // namespace
+
+AboutBox* openAboutBox(QWidget* mainWindow) {
+    return openAboutBox(mainWindow, makeSystemPlatform);
+}
+
+AboutBox* openAboutBox(QWidget* mainWindow, const PlatformFactory& makePlatform) {
+    QPointer<AboutBox>& box = openBox();
+    if (!box) {
+        box = new AboutBox(makePlatform, mainWindow);
+        if (mainWindow) {
+            toolkit::centreOver(box, mainWindow);
+        }
+        box->show();
+    }
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+AboutBox::AboutBox(const PlatformFactory& makePlatform, QWidget* mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      mainWindow_(mainWindow),
+      platform_(makePlatform(this)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(toolkit::sizeFromTwips(5730, 3555));
+    buildControls();
+    runLoadSteps();
+    // Kept out of the main window's widget tree, so that closing or discarding the main window
+    // leaves the box open; it only stays above the main window while that one is shown.
+    if (mainWindow_) {
+        mainWindow_->installEventFilter(this);
+        winId();  // the transient parent must be known before the first show
+        followMainWindow(mainWindow_->isVisible());
+    }
+}
+
+AboutBox::~AboutBox() = default;
+
+void AboutBox::buildControls() {
+    picIcon = new toolkit::PictureBox(QStringLiteral(":/icons/portrait.svg"), this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    QSize picture = picIcon->naturalSize();
+    if (picture.isEmpty()) {
+        picture = toolkit::sizeFromTwips(1380, 1800);
+    }
+    picIcon->setGeometry(QRect(toolkit::rectFromTwips(120, 240, 0, 0).topLeft(), picture));
+    picIcon->setFocusPolicy(Qt::TabFocus);
+
+    lblVersion = toolkit::makeLabel(this, "lblVersion", QStringLiteral("版本 "),
+                                    QRect(1920, 780, 3885, 225));
+    lblDescription = toolkit::makeLabel(this, "lblDescription", QString::fromUtf8(kDescription),
+                                        QRect(1440, 1200, 3885, 1170));
+    QPalette black = lblDescription->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblDescription->setPalette(black);
+
+    cmdOK = new QPushButton(QStringLiteral("确定"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    toolkit::setGeometryTwips(cmdOK, 4125, 2625, 1500, 345);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOKClicked);
+
+    cmdSysInfo = new QPushButton(QStringLiteral("系统信息(&S)..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    toolkit::setGeometryTwips(cmdSysInfo, 4140, 3075, 1485, 345);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfoClicked);
+
+    setTabOrder(cmdOK, picIcon);
+    setTabOrder(picIcon, cmdSysInfo);
+    cmdOK->setFocus();
+}
+
+void AboutBox::runLoadSteps() {
+    setWindowTitle(QStringLiteral("关于我的应用程序"));
+    lblVersion->setText(QStringLiteral("版本 %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
+}
+
+void AboutBox::followMainWindow(bool mainWindowShown) {
+    QWindow* box = windowHandle();
+    if (!box) {
+        return;
+    }
+    // A window with a transient parent gets no taskbar button, but neither does it keep the
+    // program running: once the main window is gone the box must stand on its own.
+    QWindow* owner = mainWindowShown && mainWindow_ ? mainWindow_->windowHandle() : nullptr;
+    box->setTransientParent(owner);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_) {
+        if (event->type() == QEvent::Show) {
+            followMainWindow(true);
+        } else if (event->type() == QEvent::Hide) {
+            followMainWindow(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // The etched rule: a grey line over a white one, placed to the pixel.
+    QPainter painter(this);
+    const int left = toolkit::pixels(90);
+    const int right = toolkit::pixels(5654);
+    painter.fillRect(QRect(left, toolkit::pixels(2445), right - left, 1), QColor(128, 128, 128));
+    const int whiteLeft = toolkit::pixels(105);
+    painter.fillRect(QRect(whiteLeft, toolkit::pixels(2460), right - whiteLeft, 2), Qt::white);
+}
+
+void AboutBox::cmdOKClicked() {
+    close();
+}
+
+void AboutBox::cmdSysInfoClicked() {
+    sysinfo::StartSysInfo(*platform_);
+}
