@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QMainWindow>
+
+#include "exit_at_first_paint.h"
+#include "reference_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    auto window = makeReferenceWindow();
+    exitAtFirstPaint(window.get());
+    window->show();
+    return app.exec();
+}

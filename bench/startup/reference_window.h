@@ -1,0 +1,10 @@
+#pragma once
+// The yardstick pvcalc's start-up is measured against: the least a Qt Widgets program needs to
+// show what pvcalc shows at start, a menu bar over one CJK greeting, and nothing more.
+
+#include <memory>
+
+class QMainWindow;
+
+// Call after the QApplication exists; the window is built but not shown.
+std::unique_ptr<QMainWindow> makeReferenceWindow();
