@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package with the "package" workflow preset, installs it with apt-get as a user
+# would, starts the installed program (offscreen with an empty HOME, then on Xvfb until its main
+# window shows) and removes the package again. Needs root or password-less sudo, and the
+# packages of PVCALC_PACKAGING_PACKAGES.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+here=tests/packaging
+
+as=()
+[ "$(id -u)" -ne 0 ] && as=(sudo)
+apt=("${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+
+rm -f build-release/pvcalc_*.deb
+cmake --workflow --preset package
+debs=(build-release/pvcalc_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "expected one package in build-release/, found: ${debs[*]}" >&2
+    exit 1
+fi
+deb=$PWD/${debs[0]}
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+
+# libc6 is there only if dpkg-shlibdeps ran; the rest are what the program needs at run time.
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra; do
+    if ! grep -Eq "(^|, )${package}( |,|$)" <<<"$depends"; then
+        echo "Depends lacks $package: $depends" >&2
+        exit 1
+    fi
+done
+
+trap '"${apt[@]}" remove -y pvcalc >/dev/null 2>&1 || true' EXIT
+"${apt[@]}" update -qq
+"${apt[@]}" install -y "$deb"
+test -x /usr/bin/pvcalc
+
+echo "Starting the installed program offscreen with an empty HOME"
+"$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
+echo "Starting the installed program on Xvfb"
+xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序
+
+"${apt[@]}" remove -y pvcalc
+trap - EXIT
+if [ -e /usr/bin/pvcalc ] || dpkg-query -W -f='${Status}\n' pvcalc 2>/dev/null | grep -q ' installed$'; then
+    echo "pvcalc is still installed after apt-get remove" >&2
+    exit 1
+fi
+echo "The package built, installed, started and was removed."
