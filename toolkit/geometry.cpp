@@ -8,6 +8,8 @@ void setGeometryTwips(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(rectFromTwips(left, top, width, height));
 }
 
-void setLeftTwips(QWidget* widget, int left) { widget->move(pixels(left), widget->y()); }
+void setLeftTwips(QWidget* widget, int left) {
+    widget->move(pixels(left), widget->y());
+}
 
 }  // namespace toolkit

@@ -16,7 +16,9 @@ constexpr int pixels(int twips) {
     return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-constexpr QSize sizeFromTwips(int width, int height) { return {pixels(width), pixels(height)}; }
+constexpr QSize sizeFromTwips(int width, int height) {
+    return {pixels(width), pixels(height)};
+}
 
 constexpr QRect rectFromTwips(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};

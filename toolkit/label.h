@@ -9,8 +9,8 @@ namespace toolkit {
 
 struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool border = false;                 // a single sunken border
-    std::optional<QColor> background;    // else the system's 3-D face colour
+    bool border = false;               // a single sunken border
+    std::optional<QColor> background;  // else the system's 3-D face colour
 };
 
 // A label named `name` (its objectName), placed in twips inside `parent`.

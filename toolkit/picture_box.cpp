@@ -17,7 +17,9 @@ QSvgRenderer& PictureBox::renderer() const {
     return *renderer_;
 }
 
-QSize PictureBox::naturalSize() const { return renderer().defaultSize(); }
+QSize PictureBox::naturalSize() const {
+    return renderer().defaultSize();
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -1,0 +1,383 @@
+#include "main_window/main_window.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "core/compute.h"
+#include "core/numeric_text.h"
+#include "main_window/input_field.h"
+#include "main_window/main_window_controls.h"
+#include "main_window/mode_layouts.h"
+#include "toolkit/drawing_surface.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/hint.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/placement.h"
+#ifdef PVCALC_HAVE_TOTAL_WEIGHT
+#include "total_weight/total_weight_sheet.h"
+#endif
+#ifdef PVCALC_HAVE_ABOUT
+#include "about/about_box.h"
+#endif
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* caption;
+    void (MainWindow::*handler)();
+};
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<Command> commands;
+};
+
+// Where Enter in an input field sends the focus, by the mode number m read at that moment.
+struct EnterMove {
+    const char* from;
+    bool (*applies)(double m);
+    const char* to;
+};
+const EnterMove kEnterMoves[] = {
+    {"Text1", [](double) { return true; }, "Text2"},
+    {"Text2", [](double m) { return m != 8; }, "Text3"},
+    {"Text2", [](double m) { return m == 8; }, "Command1"},
+    {"Text3", [](double m) { return m >= 3 && m < 6; }, "Text6"},
+    {"Text3", [](double m) { return !(m >= 3 && m < 6); }, "Command1"},
+    {"Text6", [](double m) { return m < 5; }, "Text7"},
+    {"Text6", [](double m) { return !(m < 5); }, "Command1"},
+    {"Text7", [](double m) { return m == 3; }, "Text8"},
+    {"Text7", [](double m) { return m != 3; }, "Command1"},
+    {"Text8", [](double) { return true; }, "Text9"},
+    {"Text9", [](double) { return true; }, "Command1"},
+};
+
+const char* const kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
+                                 "Text7",    "Text8", "Text9",   "Check1", "Check2",
+                                 "Command1", "Text4", "Command2"};
+
+QString failureHint(core::Failure failure) {
+    switch (failure) {
+        case core::Failure::NegativeRoot:
+            return QStringLiteral("无法计算：根号下为负数，请检查尺寸");
+        case core::Failure::OutOfRange:
+            return QStringLiteral("无法计算：数值超出范围");
+        case core::Failure::NotANumber:
+            break;
+    }
+    return QStringLiteral("无法计算：请先选择计算类型");
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("计算程序"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/form1.svg")));
+
+    buildMenus();
+    surface_ = new toolkit::DrawingSurface(QColor(192, 192, 192), this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setFont(toolkit::windowFont(toolkit::kSongTi, 18));
+    setCentralWidget(surface_);
+    buildControls();
+    hint_ = new toolkit::Hint(surface_);
+    hint_->setObjectName(QStringLiteral("computeHint"));
+    setTabOrderChain();
+    connectHandlers();
+    startUp();
+
+    toolkit::resizeClient(this, surface_, toolkit::sizeFromTwips(7560, 4755));
+    const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    toolkit::placeClientAt(this, surface_,
+                           screenOrigin + QPoint(toolkit::pixels(3855), toolkit::pixels(3465)));
+}
+
+void MainWindow::buildMenus() {
+    static const std::vector<Menu> menus{
+        {"mw",
+         "重量计算&W",
+         {{"mwy", "圆桶重量&Y", &MainWindow::mwyClicked},
+          {"mwl", "立方体重量&L", &MainWindow::mwlClicked},
+          {"mwz", "总重&Z", &MainWindow::mwzClicked}}},
+        {"my",
+         "装配参数计算&Y",
+         {{"myj", "接管高度&J", &MainWindow::myjClicked},
+          {"myr", "耳座安装尺寸&R", &MainWindow::myrClicked},
+          {"RJJS", "容积计算&R", &MainWindow::RJJSClicked}}},
+        {"hrmj",
+         "换热面积&M",
+         {{"JTHM", "夹套换热面积&J", &MainWindow::JTHMClicked},
+          {"PGHM", "盘管换热面积&P", &MainWindow::PGHMClicked},
+          {"HRHM", "换热管换热面积&H", &MainWindow::HRHMClicked}}},
+        {"HELP", "帮助&H", {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
+    };
+    for (const Menu& menu : menus) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+        qmenu->setObjectName(QString::fromLatin1(menu.name));
+        for (const Command& command : menu.commands) {
+            QAction* action = qmenu->addAction(QString::fromUtf8(command.caption));
+            action->setObjectName(QString::fromLatin1(command.name));
+            connect(action, &QAction::triggered, this, command.handler);
+        }
+    }
+}
+
+void MainWindow::buildControls() {
+    for (const Control& row : controlTable()) {
+        QWidget* widget = std::visit(
+            [&](auto member) -> QWidget* {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
+                this->*member = made;
+                return made;
+            },
+            row.member);
+        if (row.face != Face::Window) {
+            widget->setFont(faceFont(row.face));
+        }
+        controlsByName_.insert(QString::fromLatin1(row.name), widget);
+    }
+}
+
+void MainWindow::setTabOrderChain() {
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
+        setTabOrder(control(kTabOrder[i - 1]), control(kTabOrder[i]));
+    }
+}
+
+void MainWindow::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2Clicked);
+    connect(Check1, &QCheckBox::toggled, this, &MainWindow::Check1Toggled);
+    connect(Check2, &QCheckBox::toggled, this, &MainWindow::Check2Toggled);
+    for (InputField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
+        connect(field, &InputField::enterPressed, this, [this, field] { moveFocusOnEnter(field); });
+    }
+}
+
+void MainWindow::startUp() {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label7, Label8, Label9,
+             Label10, Label11, Label12, Label13, Label14, Label15, Check1, Check2, Text1,
+             Text2,   Text3,   Text4,   Text5,   Text6,   Text7,   Text8,  Text9,  Image1,
+             Image2,  Image3,  Image4,  Image5,  Image6,  Image7,  Image8}) {
+        widget->hide();
+    }
+    Command1->setText(QStringLiteral("计算结果"));
+    Command1->hide();
+    Command2->hide();
+    setResultUnit(QString());
+}
+
+QWidget* MainWindow::control(const char* name) const {
+    return controlsByName_.value(QString::fromLatin1(name));
+}
+
+// The mode commands.
+
+void MainWindow::mwyClicked() {
+    setUpMode("mwy");
+}
+void MainWindow::mwlClicked() {
+    setUpMode("mwl");
+}
+void MainWindow::myjClicked() {
+    setUpMode("myj");
+}
+void MainWindow::myrClicked() {
+    setUpMode("myr");
+}
+void MainWindow::RJJSClicked() {
+    setUpMode("RJJS");
+}
+void MainWindow::JTHMClicked() {
+    setUpMode("JTHM");
+}
+void MainWindow::PGHMClicked() {
+    setUpMode("PGHM");
+}
+void MainWindow::HRHMClicked() {
+    setUpMode("HRHM");
+}
+
+void MainWindow::setUpMode(const char* command) {
+    const auto& layouts = mode_layouts::modeLayouts();
+    const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& candidate) {
+        return std::string_view(candidate.command) == command;
+    });
+    Q_ASSERT(layout != layouts.end());
+    hint_->hide();
+
+    for (const char* field : layout->emptied) {
+        static_cast<QLineEdit*>(control(field))->clear();
+    }
+    setResultUnit(QString());
+
+    for (const auto& setting : layout->early) {
+        setBox(setting.box, setting.ticked);
+    }
+
+    Tag = QString::number(layout->mode);
+
+    const QChar mode = QChar(u'0' + layout->mode);
+    for (const auto& group : mode_layouts::visibility()) {
+        const bool shown = group.shownIn.find(char(mode.unicode())) != std::string_view::npos;
+        for (const char* name : group.controls) {
+            control(name)->setVisible(shown);
+        }
+    }
+
+    const auto& rows = mode_layouts::rows();
+    for (int r = 0; r < layout->rowsMoved; ++r) {
+        toolkit::setLeftTwips(control(rows[r].field), layout->fieldLeft);
+        toolkit::setLeftTwips(control(rows[r].unit), layout->unitLeft);
+    }
+
+    for (toolkit::PictureBox* picture :
+         {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8}) {
+        if (picture->objectName() != QLatin1String(layout->picture)) {
+            picture->hide();
+        }
+    }
+    QWidget* picture = control(layout->picture);
+    if (const auto& box = layout->pictureTwips) {
+        toolkit::setGeometryTwips(picture, box->x(), box->y(), box->width(), box->height());
+    }
+    picture->show();
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const char* caption = layout->captions[r];
+        if (!caption) {
+            continue;
+        }
+        const QString text = QString::fromUtf8(caption);
+        static_cast<QLabel*>(control(rows[r].caption))->setText(text);
+        // A screen reader names a field, or the box that stands in its row, by the row's caption.
+        control(rows[r].field)->setAccessibleName(text.trimmed());
+        if (rows[r].box) {
+            control(rows[r].box)->setAccessibleName(text.trimmed());
+        }
+    }
+
+    for (const auto& setting : layout->late) {
+        setBox(setting.box, setting.ticked);
+    }
+}
+
+void MainWindow::setBox(const char* box, bool ticked) {
+    // A real change runs the choice-pair rule through toggled(), before setChecked() returns.
+    static_cast<QCheckBox*>(control(box))->setChecked(ticked);
+}
+
+// The choice pair: whichever box changes, the other takes the opposite tick, and the density
+// follows the ticked box.
+
+void MainWindow::Check1Toggled(bool ticked) {
+    Check2->setChecked(!ticked);
+    Text4->setText(densityText());
+}
+
+void MainWindow::Check2Toggled(bool ticked) {
+    Check1->setChecked(!ticked);
+    Text4->setText(densityText());
+}
+
+QString MainWindow::densityText() const {
+    if (Check1->isChecked()) {
+        return text(core::numberToText(8));
+    }
+    if (Check2->isChecked()) {
+        return text(core::numberToText(7.9));
+    }
+    return QString();
+}
+
+void MainWindow::Command1Clicked() {
+    hint_->hide();
+    const core::Snapshot snapshot{
+        .tag = Tag.toStdString(),
+        .check1 = Check1->isChecked(),
+        .check2 = Check2->isChecked(),
+        .text1 = Text1->text().toStdString(),
+        .text2 = Text2->text().toStdString(),
+        .text3 = Text3->text().toStdString(),
+        .text4 = Text4->text().toStdString(),
+        .text6 = Text6->text().toStdString(),
+        .text7 = Text7->text().toStdString(),
+        .text8 = Text8->text().toStdString(),
+        .text9 = Text9->text().toStdString(),
+    };
+    const core::Outcome outcome = core::compute(snapshot);
+    if (const auto* result = std::get_if<core::Result>(&outcome)) {
+        Text5->setText(text(result->text));
+        if (result->printedLine) {
+            surface_->printLine(text(*result->printedLine));
+        }
+        setResultUnit(text(result->unit));
+    } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
+        hint_->showAt(Text5, failureHint(*failure));
+    }
+}
+
+// Reset empties the fields and the result but keeps the density of the ticked box: emptied, it
+// would make every weight 0 kg while a steel is visibly ticked.
+void MainWindow::Command2Clicked() {
+    hint_->hide();
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), static_cast<QLineEdit*>(Text2),
+                             static_cast<QLineEdit*>(Text3), Text5, static_cast<QLineEdit*>(Text6),
+                             static_cast<QLineEdit*>(Text7), static_cast<QLineEdit*>(Text8),
+                             static_cast<QLineEdit*>(Text9)}) {
+        field->clear();
+    }
+    Text4->setText(densityText());
+    setResultUnit(QString());
+}
+
+void MainWindow::setResultUnit(const QString& unit) {
+    Label9->setText(unit);
+    Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
+                                            : QStringLiteral("结果 ") + unit);
+}
+
+void MainWindow::moveFocusOnEnter(const InputField* from) {
+    const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
+    if (!mode) {
+        return;
+    }
+    for (const EnterMove& move : kEnterMoves) {
+        if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
+            QWidget* target = control(move.to);
+            // Only towards a shown control: a hidden one would take the focus when shown later.
+            if (target->isVisibleTo(this)) {
+                target->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+    }
+}
+
+// The windows opened from the menu.
+
+void MainWindow::mwzClicked() {
+#ifdef PVCALC_HAVE_TOTAL_WEIGHT
+    openTotalWeightSheet(this);
+#endif
+}
+
+void MainWindow::ZCClicked() {
+#ifdef PVCALC_HAVE_ABOUT
+    openAboutBox(this);
+#endif
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Form1, the calculator's main window: the menu bar, the shared field rows that the eight mode
+// commands lay out, the choice pair, Compute and Reset, and Enter navigation between the fields.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+class InputField;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace mode_layouts {
+struct ModeLayout;
+}
+namespace toolkit {
+class DrawingSurface;
+class Hint;
+class PictureBox;
+}  // namespace toolkit
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The mode number as text, "1" to "8"; empty until the first mode command.
+    const QString& tag() const { return Tag; }
+
+private slots:
+    void mwyClicked();
+    void mwlClicked();
+    void mwzClicked();
+    void myjClicked();
+    void myrClicked();
+    void RJJSClicked();
+    void JTHMClicked();
+    void PGHMClicked();
+    void HRHMClicked();
+    void ZCClicked();
+    void Command1Clicked();
+    void Command2Clicked();
+    void Check1Toggled(bool ticked);
+    void Check2Toggled(bool ticked);
+
+private:
+    struct Control;
+    static const std::vector<Control>& controlTable();
+
+    void buildMenus();
+    void buildControls();
+    void setTabOrderChain();
+    void connectHandlers();
+    void startUp();
+    void setUpMode(const char* command);
+    void setBox(const char* box, bool ticked);
+    void setResultUnit(const QString& unit);
+    void moveFocusOnEnter(const InputField* from);
+    QString densityText() const;
+    QWidget* control(const char* name) const;
+
+    QString Tag;
+    toolkit::DrawingSurface* surface_ = nullptr;
+    toolkit::Hint* hint_ = nullptr;
+    QHash<QString, QWidget*> controlsByName_;
+
+    QLabel *Label0, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+        *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
+    InputField *Text1, *Text2, *Text3, *Text6, *Text7, *Text8, *Text9;
+    QLineEdit *Text4, *Text5;
+    QCheckBox *Check1, *Check2;
+    QPushButton *Command1, *Command2;
+    toolkit::PictureBox *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
+};

@@ -1,0 +1,149 @@
+#include "main_window/mode_layouts.h"
+
+namespace mode_layouts {
+
+namespace {
+
+const std::vector<const char*> kWeightFields{"Text1", "Text2", "Text3", "Text5"};
+// The density Text4 stays: these modes set the pair after emptying, which may leave it unchanged.
+const std::vector<const char*> kChoiceFields{"Text1", "Text2", "Text3", "Text5",
+                                             "Text6", "Text7", "Text8", "Text9"};
+const std::vector<const char*> kAllFields{"Text1", "Text2", "Text3", "Text4", "Text5",
+                                          "Text6", "Text7", "Text8", "Text9"};
+
+const std::vector<BoxSetting> kNone{};
+const std::vector<BoxSetting> kBothUnticked{{"Check2", false}, {"Check1", false}};
+
+constexpr int kWideField = 1920, kWideUnit = 3360;
+constexpr int kNarrowField = 820, kNarrowUnit = 2270;
+
+}  // namespace
+
+const std::array<Row, 7>& rows() {
+    static const std::array<Row, 7> table{{
+        {"Label1", "Text1", "Label10", nullptr},
+        {"Label2", "Text2", "Label11", nullptr},
+        {"Label3", "Text3", "Label12", nullptr},
+        {"Label4", "Text6", "Label13", nullptr},
+        {"Label5", "Text7", "Label14", nullptr},
+        {"Label6", "Text8", "Label8", "Check1"},
+        {"Label7", "Text9", "Label15", "Check2"},
+    }};
+    return table;
+}
+
+const std::array<ModeLayout, 8>& modeLayouts() {
+    static const std::array<ModeLayout, 8> table{{
+        {"mwy",
+         1,
+         kWeightFields,
+         kNone,
+         kWideField,
+         kWideUnit,
+         3,
+         "Image1",
+         QRect(3840, 120, 3495, 2295),
+         {"圆柱体外径（D）", "圆柱体内径（d）", "圆柱体长度（L）", nullptr, nullptr, " 不锈钢",
+          " 碳钢"},
+         {{"Check2", true}, {"Check1", false}}},
+        {"mwl",
+         2,
+         kWeightFields,
+         {{"Check1", false}, {"Check2", true}},
+         kWideField,
+         kWideUnit,
+         3,
+         "Image2",
+         QRect(3840, 120, 3495, 2295),
+         {"立方体长（a）", "立方体宽（b）", "立方体高（h）", nullptr, nullptr, " 不锈钢", " 碳钢"},
+         kNone},
+        {"myr",
+         3,
+         kAllFields,
+         kBothUnticked,
+         kNarrowField,
+         kNarrowUnit,
+         7,
+         "Image4",
+         QRect(2800, 80, 4600, 4000),
+         {"  Dn", "  δn", "  δ3", "  b2", "  δ2", "  l2", "  S1"},
+         kNone},
+        {"myj",
+         4,
+         kChoiceFields,
+         kNone,
+         kNarrowField,
+         kNarrowUnit,
+         7,
+         "Image3",
+         QRect(2800, 120, 4200, 3800),
+         {"  Dn", "  δn", "  dn", "  δ", "  x", "       椭圆", "       圆桶"},
+         {{"Check2", false}, {"Check1", true}}},
+        {"JTHM",
+         5,
+         kAllFields,
+         kBothUnticked,
+         kWideField,
+         kWideUnit,
+         4,
+         "Image5",
+         QRect(3840, 120, 3495, 3000),
+         {" 筒体内径Dn", " 筒体厚度δ", " 夹套长度L", " 内封头表面积S", nullptr, nullptr, nullptr},
+         kNone},
+        {"PGHM",
+         6,
+         kAllFields,
+         kBothUnticked,
+         kWideField,
+         kWideUnit,
+         4,
+         "Image6",
+         QRect(3840, 120, 3600, 3800),
+         {" 盘管中直径 di", " 盘管直径 d", " 圈数 N", nullptr, nullptr, nullptr, nullptr},
+         kNone},
+        {"HRHM",
+         7,
+         kAllFields,
+         kBothUnticked,
+         kWideField,
+         kWideUnit,
+         4,
+         "Image7",
+         QRect(3840, 120, 3495, 3000),
+         {" 换热管直径 d", " 换热管长度 L", " 换热管根数 ", nullptr, nullptr, nullptr, nullptr},
+         kNone},
+        {"RJJS",
+         8,
+         kChoiceFields,
+         kNone,
+         kNarrowField,
+         kNarrowUnit,
+         7,
+         "Image8",
+         std::nullopt,
+         {"  Dn", "  H", nullptr, nullptr, nullptr, "       椭圆", "       圆桶"},
+         {{"Check2", false}, {"Check1", true}}},
+    }};
+    return table;
+}
+
+const std::vector<Visibility>& visibility() {
+    static const std::vector<Visibility> table{
+        {{"Label0"}, ""},
+        {{"Label1", "Text1", "Label10"}, "12345678"},
+        {{"Label2", "Text2", "Label11"}, "12345678"},
+        {{"Label3", "Text3", "Label12"}, "1234567"},
+        {{"Label4", "Text6"}, "345"},
+        {{"Label13"}, "34"},
+        {{"Label5", "Text7", "Label14"}, "34"},
+        {{"Label6", "Label7"}, "12348"},
+        {{"Check1", "Check2"}, "1248"},
+        {{"Text8", "Label8", "Text9", "Label15"}, "3"},
+        {{"Text5", "Label9"}, "12345678"},
+        {{"Command1", "Command2"}, "12345678"},
+        {{"Text4"}, ""},
+    };
+    return table;
+}
+
+}  // namespace mode_layouts

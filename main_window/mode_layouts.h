@@ -1,0 +1,51 @@
+#pragma once
+// How each of the eight mode commands lays out Form1's shared controls. Controls are named by
+// their objectNames; places are in twips.
+
+#include <QRect>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace mode_layouts {
+
+// One of the seven fixed rows of caption, input field, unit label and, in rows 6 and 7, a box of
+// the choice pair.
+struct Row {
+    const char* caption;
+    const char* field;
+    const char* unit;
+    const char* box;  // nullptr in rows 1 to 5
+};
+const std::array<Row, 7>& rows();
+
+struct BoxSetting {
+    const char* box;
+    bool ticked;
+};
+
+struct ModeLayout {
+    const char* command;               // objectName of the menu command
+    int mode;                          // stored in Tag as text
+    std::vector<const char*> emptied;  // in this order, before Label9
+    std::vector<BoxSetting> early;     // before Tag is written
+    int fieldLeft;
+    int unitLeft;
+    int rowsMoved;  // the first rowsMoved rows get fieldLeft and unitLeft
+    const char* picture;
+    std::optional<QRect> pictureTwips;    // none: the box keeps its place and size
+    std::array<const char*, 7> captions;  // per row; nullptr: not set
+    std::vector<BoxSetting> late;         // after the captions
+};
+const std::array<ModeLayout, 8>& modeLayouts();
+
+// The controls whose visibility the mode commands set (the pictures aside), and the modes
+// that show them.
+struct Visibility {
+    std::vector<const char*> controls;
+    std::string_view shownIn;  // mode digits, e.g. "1248"
+};
+const std::vector<Visibility>& visibility();
+
+}  // namespace mode_layouts
