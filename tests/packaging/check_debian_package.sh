@@ -39,8 +39,16 @@ test -x /usr/bin/pvcalc
 
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
-echo "Starting the installed program on Xvfb"
-xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序
+echo "Starting the installed program on Xvfb with an empty HOME"
+home=$(mktemp -d)
+env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
+    xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序
+left=$(cd "$home" && find . -mindepth 1)
+rm -rf "$home"
+if [ -n "$left" ]; then
+    echo "the program left these in its empty HOME:" $left >&2
+    exit 1
+fi
 
 "${apt[@]}" remove -y pvcalc
 trap - EXIT
