@@ -16,6 +16,7 @@
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
+#include "toolkit/push_button.h"
 #include "total_weight/weight_cell.h"
 
 namespace {
@@ -70,13 +71,8 @@ CellPlace placeOfCell(int number) {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& twips,
                         double points) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    toolkit::setGeometryTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    QPushButton* button = toolkit::makePushButton(parent, name, QString::fromUtf8(caption), twips);
     button->setFont(toolkit::windowFont(toolkit::kSongTi, points, true));
-    // Outside a dialog Qt's buttons ignore Enter; here, as everywhere, Enter presses the
-    // focused button.
-    button->setAutoDefault(true);
     return button;
 }
 
