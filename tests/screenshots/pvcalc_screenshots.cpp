@@ -1,0 +1,131 @@
+// Renders the windows to PNG files for the README: pvcalc_screenshots OUTPUT_DIRECTORY.
+// Each shot starts from a fresh main window; add a row to kShots for another picture.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "main_window/main_window.h"
+#include "toolkit/fonts.h"
+
+namespace {
+
+void choose(MainWindow& window, const char* command) {
+    window.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+}
+
+// Types the example's numbers into the named fields and presses Compute.
+void compute(MainWindow& window,
+             std::initializer_list<std::pair<const char*, const char*>> fields) {
+    for (const auto& [name, value] : fields) {
+        window.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(value));
+    }
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+}
+
+struct Shot {
+    const char* file;
+    // Brings the window into the state to show; returns the window to render.
+    std::function<QWidget*(MainWindow&)> prepare;
+};
+
+const Shot kShots[] = {
+    {"form1_welcome.png", [](MainWindow& w) { return &w; }},
+    {"form1_mode1_cylinder_weight.png",
+     [](MainWindow& w) {
+         choose(w, "mwy");
+         compute(w, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+         return &w;
+     }},
+    {"form1_mode2_cuboid_weight.png",
+     [](MainWindow& w) {
+         choose(w, "mwl");
+         compute(w, {{"Text1", "1000"}, {"Text2", "500"}, {"Text3", "10"}});
+         return &w;
+     }},
+    {"form1_mode3_lug_support.png",
+     [](MainWindow& w) {
+         choose(w, "myr");
+         compute(w, {{"Text1", "1000"},
+                     {"Text2", "10"},
+                     {"Text3", "8"},
+                     {"Text6", "200"},
+                     {"Text7", "12"},
+                     {"Text8", "140"},
+                     {"Text9", "35"}});
+         return &w;
+     }},
+    {"form1_mode4_nozzle_height.png",
+     [](MainWindow& w) {
+         choose(w, "myj");
+         compute(w, {{"Text1", "1000"},
+                     {"Text2", "10"},
+                     {"Text3", "108"},
+                     {"Text6", "8"},
+                     {"Text7", "300"}});
+         return &w;
+     }},
+    {"form1_mode5_jacket_area.png",
+     [](MainWindow& w) {
+         choose(w, "JTHM");
+         compute(w, {{"Text1", "1000"}, {"Text2", "10"}, {"Text3", "1500"}, {"Text6", "1.2"}});
+         return &w;
+     }},
+    {"form1_mode6_coil_area.png",
+     [](MainWindow& w) {
+         choose(w, "PGHM");
+         compute(w, {{"Text1", "800"}, {"Text2", "38"}, {"Text3", "10"}});
+         return &w;
+     }},
+    {"form1_mode7_tube_bundle_area.png",
+     [](MainWindow& w) {
+         choose(w, "HRHM");
+         compute(w, {{"Text1", "25"}, {"Text2", "3000"}, {"Text3", "100"}});
+         return &w;
+     }},
+    {"form1_mode8_vessel_volume.png",
+     [](MainWindow& w) {
+         choose(w, "RJJS");
+         compute(w, {{"Text1", "1000"}, {"Text2", "2000"}});
+         return &w;
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pvcalc_screenshots OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    toolkit::installFontSubstitutions();
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!output.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    for (const Shot& shot : kShots) {
+        MainWindow form1;
+        form1.show();
+        QWidget* window = shot.prepare(form1);
+        window->show();
+        QApplication::processEvents();
+        const QString path = output.filePath(QString::fromLatin1(shot.file));
+        if (!window->grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
