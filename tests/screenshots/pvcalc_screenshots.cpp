@@ -95,6 +95,24 @@ const Shot kShots[] = {
          compute(w, {{"Text1", "1000"}, {"Text2", "2000"}});
          return &w;
      }},
+    {"form2_total_weight.png",
+     [](MainWindow& w) {
+         choose(w, "mwz");
+         QWidget* sheet = nullptr;
+         for (QWidget* window : QApplication::topLevelWidgets()) {
+             if (window->objectName() == QLatin1String("FORM2") && window->isVisible()) {
+                 sheet = window;
+             }
+         }
+         QObject::connect(&w, &QObject::destroyed, sheet, &QObject::deleteLater);
+         const char* const weights[] = {"49.37", "49.37", "120.5", "12.8", "-3.5", "1 000"};
+         for (int cell = 1; const char* weight : weights) {
+             sheet->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(cell++))
+                 ->setText(QString::fromUtf8(weight));
+         }
+         sheet->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+         return sheet;
+     }},
 };
 
 }  // namespace
