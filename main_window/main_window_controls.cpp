@@ -3,6 +3,8 @@
 const std::vector<MainWindow::Control>& MainWindow::controlTable() {
     using W = MainWindow;
     // Row by row from the top; later controls lie above earlier ones, the banner above all.
+    // Reset comes after the density field: Qt keeps the focus chain's creation order where the
+    // tab order already holds, and a first Tab in the window should reach Text5, not Reset.
     static const std::vector<Control> table{
         {&W::Label1, "Label1", {0, 120, 2055, 375}, "", Face::Caption},
         {&W::Text1, "Text1", {1920, 120, 1335, 360}, "", Face::Field},
@@ -27,11 +29,11 @@ const std::vector<MainWindow::Control>& MainWindow::controlTable() {
         {&W::Check2, "Check2", {1680, 3360, 255, 360}, "", Face::Window},
         {&W::Text9, "Text9", {1920, 3360, 1335, 360}, "", Face::Field},
         {&W::Label15, "Label15", {3360, 3480, 375, 255}, "mm", Face::Window},
-        {&W::Command2, "Command2", {120, 3800, 1215, 375}, "归 零", Face::ResetButton},
         {&W::Command1, "Command1", {120, 4220, 1215, 440}, "", Face::ComputeButton},
         {&W::Text5, "Text5", {1560, 4200, 5175, 480}, "", Face::Window},
         {&W::Label9, "Label9", {6840, 4320, 735, 375}, "", Face::Window},
         {&W::Text4, "Text4", {5400, 4200, 735, 495}, "", Face::Window},
+        {&W::Command2, "Command2", {120, 3800, 1215, 375}, "归 零", Face::ResetButton},
         {&W::Image1, "Image1", {3960, 120, 3480, 2310}, "", Face::Window},
         {&W::Image2, "Image2", {3960, 120, 3480, 2865}, "", Face::Window},
         {&W::Image3, "Image3", {3960, 120, 4320, 3855}, "", Face::Window},

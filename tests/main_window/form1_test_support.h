@@ -1,0 +1,77 @@
+#pragma once
+// What the Form1 tests share: a shown, active window, its controls by objectName, and the
+// user's actions on it.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "main_window/main_window.h"
+#include "toolkit/drawing_surface.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+
+namespace form1_test {
+
+template <typename T = QWidget>
+T* child(const QWidget* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("Form1 has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    }
+    return found;
+}
+
+// A fresh Form1, shown and active so that focus and key events behave as on a desktop.
+class Form1 {
+public:
+    Form1() : window_(std::make_unique<MainWindow>()) {
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+    }
+    bool ready() { return QTest::qWaitForWindowActive(window_.get()); }
+
+    MainWindow* operator->() const { return window_.get(); }
+    MainWindow* get() const { return window_.get(); }
+
+    QLineEdit* field(const QString& name) const { return child<QLineEdit>(get(), name); }
+    QLabel* label(const QString& name) const { return child<QLabel>(get(), name); }
+    QCheckBox* box(const QString& name) const { return child<QCheckBox>(get(), name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(get(), name); }
+    toolkit::DrawingSurface* surface() const {
+        return child<toolkit::DrawingSurface>(get(), QStringLiteral("surface"));
+    }
+    QString focusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    void choose(const QString& command) const { child<QAction>(get(), command)->trigger(); }
+
+    // Clicks into the field and types `text`, as a user would.
+    void typeInto(const QString& name, const QString& text) const {
+        QLineEdit* edit = field(name);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, text);
+    }
+    void pressEnter() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+private:
+    std::unique_ptr<MainWindow> window_;
+};
+
+// The tests run without a desktop's fonts set up, so they map the faces as pvcalc's main() does.
+inline void initFonts() {
+    static bool done = false;
+    if (!done) {
+        toolkit::installFontSubstitutions();
+        done = true;
+    }
+}
+
+}  // namespace form1_test

@@ -1,0 +1,245 @@
+// Enter chains, select-all on focus gain, the Tab order and one calculation typed end to end.
+
+#include <QMenu>
+
+#include "form1_expectations.h"
+#include "form1_test_support.h"
+
+using form1_test::Form1;
+namespace expect = form1_expect;
+
+namespace {
+
+void addModeRows() {
+    QTest::addColumn<QString>("command");
+    for (const expect::Mode& m : expect::modes()) {
+        QTest::newRow(m.command) << m.command;
+    }
+}
+
+}  // namespace
+
+class Form1KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { form1_test::initFonts(); }
+
+    // Enter walks the shown fields top down and ends on Compute without pressing it.
+    void enterChain_data() { addModeRows(); }
+    void enterChain() {
+        QFETCH(QString, command);
+        const expect::Mode& m = expect::mode(command);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(command);
+        QTest::mouseClick(form.field("Text1"), Qt::LeftButton);
+        QCOMPARE(form.focusName(), QStringLiteral("Text1"));
+        QStringList visited{form.focusName()};
+        for (std::size_t i = 1; i <= m.fields.size(); ++i) {
+            form.pressEnter();
+            visited << form.focusName();
+        }
+        QStringList expected;
+        for (const char* field : m.fields) {
+            expected << field;
+        }
+        expected << QStringLiteral("Command1");
+        QCOMPARE(visited, expected);
+        QVERIFY(form.field("Text5")->text().isEmpty());
+        form.pressEnter();
+        QVERIFY(!form.field("Text5")->text().isEmpty());
+        QCOMPARE(form.focusName(), QStringLiteral("Command1"));
+    }
+
+    void keypadEnterMovesToo() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("RJJS");
+        form.field("Text2")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(form.field("Text2"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form.focusName(), QStringLiteral("Command1"));
+    }
+
+    void otherKeysAreTypedAndMoveNothing() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form.typeInto("Text1", "219mm");
+        QCOMPARE(form.field("Text1")->text(), QStringLiteral("219mm"));
+        QCOMPARE(form.focusName(), QStringLiteral("Text1"));
+    }
+
+    void enterOutsideTheChainsMovesNothing_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("result field") << "Text5";
+        QTest::newRow("choice box") << "Check1";
+    }
+    void enterOutsideTheChainsMovesNothing() {
+        QFETCH(QString, control);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form_test_focus(form, control);
+        form.pressEnter();
+        QCOMPARE(form.focusName(), control);
+    }
+
+    // Typing one digit into a field reached by Enter, Tab or a click replaces its old value.
+    void selectAllOnFocusGain_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("click") << "click";
+    }
+    void selectAllOnFocusGain() {
+        QFETCH(QString, how);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form.field("Text2")->setText(QStringLiteral("200"));
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
+        } else {
+            form_test_focus(form, "Text1");
+            if (how == QLatin1String("enter")) {
+                form.pressEnter();
+            } else {
+                QTest::keyClick(form.field("Text1"), Qt::Key_Tab);
+            }
+        }
+        QCOMPARE(form.focusName(), QStringLiteral("Text2"));
+        QTRY_COMPARE(form.field("Text2")->selectedText(), QStringLiteral("200"));
+        QTest::keyClicks(form.field("Text2"), "7");
+        QCOMPARE(form.field("Text2")->text(), QStringLiteral("7"));
+    }
+
+    void emptyFieldKeepsTheCaretAtItsStart() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwl");
+        QTest::mouseClick(form.field("Text1"), Qt::LeftButton);
+        form.pressEnter();
+        QCOMPARE(form.focusName(), QStringLiteral("Text2"));
+        QTest::qWait(0);
+        QCOMPARE(form.field("Text2")->cursorPosition(), 0);
+        QVERIFY(form.field("Text1")->text().isEmpty());
+    }
+
+    // Tab and Shift+Tab over the shown controls in the window's order, wrapping at both ends.
+    void tabOrder_data() { addModeRows(); }
+    void tabOrder() {
+        QFETCH(QString, command);
+        const expect::Mode& m = expect::mode(command);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(command);
+        const char* const order[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
+                                     "Text7",    "Text8", "Text9",   "Check1", "Check2",
+                                     "Command1", "Text4", "Command2"};
+        QStringList expected;
+        for (const char* name : order) {
+            if (expect::shows(m, QString::fromLatin1(name))) {
+                expected << name;
+            }
+        }
+        expected << expected.first();
+        form_test_focus(form, "Text5");
+        QStringList forward{form.focusName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << form.focusName();
+        }
+        QCOMPARE(forward, expected);
+        QStringList backward{form.focusName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << form.focusName();
+        }
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(backward, expected);
+    }
+
+    void firstTabAfterAModeCommandReachesTheResultField() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        QCOMPARE(form.focusName(), QStringLiteral("Text5"));
+    }
+
+    // The next Enter follows the chain of the mode chosen meanwhile.
+    void modeChangeKeepsTheFocusedField() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form.typeInto("Text2", "200");
+        form.choose("RJJS");
+        QCOMPARE(form.focusName(), QStringLiteral("Text2"));
+        QVERIFY(form.field("Text2")->text().isEmpty());
+        form.pressEnter();
+        QCOMPARE(form.focusName(), QStringLiteral("Command1"));
+    }
+
+    void hiddenFieldLosesTheFocus() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("myr");
+        QTest::mouseClick(form.field("Text9"), Qt::LeftButton);
+        form.choose("mwy");
+        QVERIFY(QApplication::focusWidget() != form.field("Text9"));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
+    }
+
+    void spacePressesCompute() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("RJJS");
+        form.typeInto("Text1", "1000");
+        form.pressEnter();
+        QTest::keyClicks(QApplication::focusWidget(), "2000");
+        form.pressEnter();
+        QTest::keyClick(form.button("Command1"), Qt::Key_Space);
+        QCOMPARE(form.field("Text5")->text(), QStringLiteral("1.70083333333333"));
+        QCOMPARE(form.label("Label9")->text(), QStringLiteral("M3"));
+    }
+
+    // The road of one calculation, from the menu to the printed weight, by keyboard.
+    void roadOfOneCalculation() {
+        Form1 form;
+        QVERIFY(form.ready());
+        QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
+        QMenu* weights = form->findChild<QMenu*>("mw");
+        QTRY_VERIFY(weights->isVisible());
+        QTest::keyClick(weights, Qt::Key_Y);
+        QTRY_COMPARE(form->tag(), QStringLiteral("1"));
+        QCOMPARE(form.label("Label1")->text(), QStringLiteral("圆柱体外径（D）"));
+        QCOMPARE(form.label("Label7")->text(), QStringLiteral(" 碳钢"));
+        QVERIFY(form.box("Check2")->isChecked());
+
+        QTest::mouseClick(form.field("Text1"), Qt::LeftButton);
+        for (const char* typed : {"219", "200", "1000"}) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(form.focusName(), QStringLiteral("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(form.field("Text1")->text(), QStringLiteral("219"));
+        QCOMPARE(form.field("Text2")->text(), QStringLiteral("200"));
+        QCOMPARE(form.field("Text3")->text(), QStringLiteral("1000"));
+        QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
+        QCOMPARE(form.surface()->printedLines(), QStringList{QStringLiteral("49.37")});
+        QCOMPARE(form.label("Label9")->text(), QStringLiteral("kg"));
+        QCOMPARE(form.focusName(), QStringLiteral("Command1"));
+    }
+
+private:
+    static void form_test_focus(const Form1& form, const QString& name) {
+        QWidget* control = form1_test::child(form.get(), name);
+        control->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+    }
+};
+
+QTEST_MAIN(Form1KeyboardTest)
+#include "tst_form1_keyboard.moc"
