@@ -1,0 +1,204 @@
+// The pictures are drawn unscaled from a box's top-left corner and clipped to the box, so their
+// natural sizes and where their ink lies are part of each window's layout.
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include "toolkit/geometry.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kWindowGrey(192, 192, 192);
+
+QImage render(const QString& path, qreal scale, bool antialias) {
+    QSvgRenderer renderer(path);
+    const QSize natural = renderer.defaultSize();
+    QImage image(natural * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+    return image;
+}
+
+bool isBackground(QRgb pixel, const QColor& background) {
+    const QColor c = QColor::fromRgba(pixel);
+    return c.alpha() == 255 && qAbs(c.red() - background.red()) <= 2 &&
+           qAbs(c.green() - background.green()) <= 2 && qAbs(c.blue() - background.blue()) <= 2;
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+
+bool updatingSourceTree() { return qEnvironmentVariableIntValue("PVCALC_UPDATE_ARTWORK") == 1; }
+
+// Renderings go beside the test binary, or into the source tree when asked for.
+QString outputDir(const QString& sourceSubdir, const QString& buildSubdir) {
+    const QString dir = updatingSourceTree()
+                            ? QStringLiteral(PVCALC_SOURCE_DIR "/") + sourceSubdir
+                            : QCoreApplication::applicationDirPath() + '/' + buildSubdir;
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}  // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void naturalSize_data();
+    void naturalSize();
+    void diagramInsideItsBox_data();
+    void diagramInsideItsBox();
+    void iconFewFlatColours_data();
+    void iconFewFlatColours();
+    void iconPngMatchesSvg_data();
+    void iconPngMatchesSvg();
+};
+
+void ArtworkTest::naturalSize_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Image1 hollow cylinder") << ":/diagrams/Image1.svg" << QSize(232, 154);
+    QTest::newRow("Image2 cuboid") << ":/diagrams/Image2.svg" << QSize(232, 191);
+    QTest::newRow("Image3 nozzle") << ":/diagrams/Image3.svg" << QSize(288, 257);
+    QTest::newRow("Image4 lug support") << ":/diagrams/Image4.svg" << QSize(310, 268);
+    QTest::newRow("Image5 jacket") << ":/diagrams/Image5.svg" << QSize(275, 263);
+    QTest::newRow("Image6 coil") << ":/diagrams/Image6.svg" << QSize(275, 263);
+    QTest::newRow("Image7 tube") << ":/diagrams/Image7.svg" << QSize(275, 263);
+    QTest::newRow("Image8 vessel volume") << ":/diagrams/Image8.svg" << QSize(233, 212);
+    QTest::newRow("Form1 icon") << ":/icons/form1.svg" << QSize(32, 32);
+    QTest::newRow("FORM2 icon") << ":/icons/form2.svg" << QSize(32, 32);
+    QTest::newRow("About portrait") << ":/icons/portrait.svg" << QSize(92, 120);
+}
+
+void ArtworkTest::naturalSize() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QSvgRenderer renderer(path);
+    QVERIFY2(renderer.isValid(), qPrintable(path));
+    QCOMPARE(renderer.defaultSize(), size);
+    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+
+    const QImage image = render(path, 1, true);
+    const QColor background = QColor::fromRgba(image.pixel(0, 0));
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += isBackground(image.pixel(x, y), background) ? 0 : 1;
+        }
+    }
+    QVERIFY2(ink > size.width() * size.height() / 50, qPrintable(QString::number(ink)));
+}
+
+void ArtworkTest::diagramInsideItsBox_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("box");  // the smallest box any mode gives the picture
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("redLetters");
+    const auto box = [](int width, int height) { return toolkit::sizeFromTwips(width, height); };
+    QTest::newRow("mode 1") << "Image1" << box(3495, 2295) << kWhite << false;
+    QTest::newRow("mode 2") << "Image2" << box(3495, 2295) << kWhite << false;
+    QTest::newRow("mode 3") << "Image4" << box(4600, 4000) << kWhite << false;
+    QTest::newRow("mode 4") << "Image3" << box(4200, 3800) << kWhite << true;
+    QTest::newRow("mode 5") << "Image5" << box(3495, 3000) << kWhite << false;
+    QTest::newRow("mode 6") << "Image6" << box(3600, 3800) << kWhite << false;
+    QTest::newRow("mode 7") << "Image7" << box(3495, 3000) << kWhite << false;
+    QTest::newRow("mode 8") << "Image8" << box(3495, 3180) << kWindowGrey << false;
+}
+
+void ArtworkTest::diagramInsideItsBox() {
+    QFETCH(QString, name);
+    QFETCH(QSize, box);
+    QFETCH(QColor, background);
+    QFETCH(bool, redLetters);
+    const QString path = QStringLiteral(":/diagrams/%1.svg").arg(name);
+    const QImage image = render(path, 1, true);
+    QCOMPARE(QColor::fromRgba(image.pixel(0, 0)), background);
+
+    int outside = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool inBox = x < box.width() && y < box.height();
+            outside += !inBox && !isBackground(pixel, background) ? 1 : 0;
+            red += isRed(pixel) ? 1 : 0;
+        }
+    }
+    QCOMPARE(outside, 0);
+    QCOMPARE(red > 100, redLetters);
+
+    // What the window shows: the box's part of the picture, at 1x and at 2x.
+    const QString dir = outputDir("docs/screenshots/diagrams", "diagrams");
+    for (const int scale : {1, 2}) {
+        const QImage shown = render(path, scale, true).copy(QRect(QPoint(0, 0), box * scale));
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        QVERIFY(shown.save(QStringLiteral("%1/%2%3.png").arg(dir, name, suffix)));
+    }
+}
+
+void ArtworkTest::iconFewFlatColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Form1") << "form1";
+    QTest::newRow("FORM2") << "form2";
+}
+
+// Drawn without antialiasing at 32 px, an icon shows exactly its flat colours.
+void ArtworkTest::iconFewFlatColours() {
+    QFETCH(QString, name);
+    const QImage image = render(QStringLiteral(":/icons/%1.svg").arg(name), 1, false);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() >= 4 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void ArtworkTest::iconPngMatchesSvg_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    for (const char* name : {"form1", "form2"}) {
+        for (const int pixels : {32, 48, 128}) {
+            QTest::addRow("%s-%d", name, pixels) << QString::fromLatin1(name) << pixels;
+        }
+    }
+}
+
+// The desktop's icon theme gets these PNGs; a stale one would show an older drawing.
+void ArtworkTest::iconPngMatchesSvg() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    const QImage fresh =
+        render(QStringLiteral(":/icons/%1.svg").arg(name), pixels / 32.0, pixels != 32)
+            .convertToFormat(QImage::Format_ARGB32);
+    const QString file = QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png")
+                             .arg(name)
+                             .arg(pixels);
+    if (updatingSourceTree()) {
+        QVERIFY(fresh.save(file));
+    }
+    const QImage committed = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(committed.size(), QSize(pixels, pixels));
+    int differing = 0;
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const QRgb a = fresh.pixel(x, y);
+            const QRgb b = committed.pixel(x, y);
+            const int diff = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                  qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            differing += diff > 24 ? 1 : 0;
+        }
+    }
+    QVERIFY2(differing <= pixels * pixels / 200, qPrintable(QString::number(differing)));
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
