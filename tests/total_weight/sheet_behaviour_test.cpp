@@ -34,12 +34,15 @@ private slots:
     void resetLeavesTotal();
     void leaving_data();
     void leaving();
+    void leavingKeepsTheProgramRunning_data() { leaving_data(); }
+    void leavingKeepsTheProgramRunning();
     void reopeningStartsEmpty();
     void longPastedCell_data();
     void longPastedCell();
 
 private:
     void openSheet();
+    void leave(bool byCloseBox);
     QLineEdit* cell(int number) const {
         return sheet_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
     }
@@ -279,11 +282,7 @@ void SheetBehaviourTest::leaving() {
     cell(1)->setText(QStringLiteral("42"));
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
-    if (byCloseBox) {
-        QVERIFY(sheet_->windowHandle()->close());
-    } else {
-        QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    }
+    leave(byCloseBox);
     QVERIFY(!sheet_ || !sheet_->isVisible());
     QVERIFY(owner_->isVisible());
     QTRY_VERIFY(sheet_.isNull());  // discarded, not only hidden
@@ -291,6 +290,37 @@ void SheetBehaviourTest::leaving() {
     QCOMPARE(ownerField_->text(), QStringLiteral("219"));
     QVERIFY(ownerTick_->isChecked());
     QCOMPARE(owner_->windowTitle(), QStringLiteral("Form1"));
+}
+
+void SheetBehaviourTest::leave(bool byCloseBox) {
+    if (byCloseBox) {
+        QVERIFY(sheet_->windowHandle()->close());
+    } else {
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    }
+}
+
+// Qt ends a running program when its last window closes; the sheet is the only one shown, so
+// the owner must be back before the sheet's close is over.
+void SheetBehaviourTest::leavingKeepsTheProgramRunning() {
+    QFETCH(bool, byCloseBox);
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool ranToTheEnd = false;
+    QTimer end;
+    end.setSingleShot(true);
+    connect(&end, &QTimer::timeout, this, [&] {
+        ranToTheEnd = true;
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, this, [&] {
+        leave(byCloseBox);
+        end.start(300);
+    });
+    QCoreApplication::exec();
+    QVERIFY(ranToTheEnd);
+    QCOMPARE(lastWindowClosed.count(), 0);
+    QVERIFY(owner_->isVisible());
+    QVERIFY(sheet_.isNull());
 }
 
 void SheetBehaviourTest::reopeningStartsEmpty() {
