@@ -1,3 +1,6 @@
+#ifndef NOMINMAX
+#define NOMINMAX  // keeps std::min usable
+#endif
 #include <windows.h>
 
 #include <algorithm>

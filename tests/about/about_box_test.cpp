@@ -1,0 +1,374 @@
+// The About box offscreen, its launcher on a platform held in memory.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "about/about_box.h"
+#include "fake_platform.h"
+#include "toolkit/picture_box.h"
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "     本程序可以进行压力容器设计时的辅助计算"
+    "                                                  "
+    "请使用者提出宝贵意见！");
+
+const std::string kTool = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+
+template <typename T>
+T* child(QWidget* box, const char* name) {
+    T* found = box->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void secondOpenBringsTheSameBoxToTheFront();
+    void openBoxKeepsItsTextsReopenedBoxRebuildsThem();
+    void showsCaptionVersionAndTexts();
+    void isAFixedModelessDialogWithoutMinimiseOrMaximise();
+    void placesItsControls_data();
+    void placesItsControls();
+    void opensCentredOverTheMainWindow();
+    void drawsTheEtchedRule();
+    void focusStartsOnOkAndFollowsTheTabOrder();
+    void closes_data();
+    void closes();
+    void runsTheLauncher_data();
+    void runsTheLauncher();
+    void standInPlatformShowsTheUnavailableMessage();
+    void outlivesTheMainWindow();
+    void staysAboveTheMainWindowOnlyWhileItIsShown();
+
+private:
+    AboutBox* openBox();
+    void activate(QWidget* window);
+
+    QWidget* mainWindow_ = nullptr;
+    FakePlatform* fake_ = nullptr;  // owned by the open box
+    PlatformFactory makeFake_ = [this](QWidget*) {
+        auto platform = std::make_unique<FakePlatform>();
+        fake_ = platform.get();
+        return platform;
+    };
+};
+
+void AboutBoxTest::init() {
+    mainWindow_ = new QWidget;
+    mainWindow_->setWindowTitle(QStringLiteral("计算程序"));
+    mainWindow_->setGeometry(200, 150, 600, 450);
+    mainWindow_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow_));
+}
+
+void AboutBoxTest::cleanup() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AboutBox*>(window)) {
+            window->close();
+        }
+    }
+    delete mainWindow_;
+    mainWindow_ = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+AboutBox* AboutBoxTest::openBox() {
+    return openAboutBox(mainWindow_, makeFake_);
+}
+
+void AboutBoxTest::activate(QWidget* window) {
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void AboutBoxTest::secondOpenBringsTheSameBoxToTheFront() {
+    AboutBox* box = openBox();
+    QVERIFY(box->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    activate(mainWindow_);
+    QCOMPARE(openBox(), box);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    int boxes = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        boxes += qobject_cast<AboutBox*>(window) != nullptr;
+    }
+    QCOMPARE(boxes, 1);
+}
+
+void AboutBoxTest::openBoxKeepsItsTextsReopenedBoxRebuildsThem() {
+    AboutBox* box = openBox();
+    auto* lblVersion = child<QLabel>(box, "lblVersion");
+    lblVersion->setText(QStringLiteral("changed"));
+    box->setWindowTitle(QStringLiteral("changed"));
+    QCOMPARE(openBox(), box);
+    QCOMPARE(lblVersion->text(), QStringLiteral("changed"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("changed"));
+
+    QPointer<AboutBox> closed = box;
+    box->close();
+    QTRY_VERIFY(closed.isNull());
+    AboutBox* reopened = openBox();
+    QCOMPARE(child<QLabel>(reopened, "lblVersion")->text(), QStringLiteral("版本 1.3.10"));
+    QCOMPARE(reopened->windowTitle(), QStringLiteral("关于我的应用程序"));
+}
+
+void AboutBoxTest::showsCaptionVersionAndTexts() {
+    AboutBox* box = openBox();
+    QCOMPARE(box->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("关于我的应用程序"));
+    QCOMPARE(child<QLabel>(box, "lblVersion")->text(), QStringLiteral("版本 1.3.10"));
+    auto* lblDescription = child<QLabel>(box, "lblDescription");
+    QCOMPARE(lblDescription->text(), kDescription);
+    QVERIFY(lblDescription->wordWrap());
+    QCOMPARE(lblDescription->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(child<QPushButton>(box, "cmdOK")->text(), QStringLiteral("确定"));
+    QCOMPARE(child<QPushButton>(box, "cmdSysInfo")->text(), QStringLiteral("系统信息(&S)..."));
+    for (QWidget* control : box->findChildren<QWidget*>()) {
+        QCOMPARE(control->font(), QApplication::font(control));
+    }
+}
+
+void AboutBoxTest::isAFixedModelessDialogWithoutMinimiseOrMaximise() {
+    AboutBox* box = openBox();
+    QVERIFY(!box->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(box->windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(box->size(), QSize(382, 237));  // 5730 × 3555 twips
+    QCOMPARE(box->minimumSize(), box->size());
+    QCOMPARE(box->maximumSize(), box->size());
+    QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void AboutBoxTest::placesItsControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    // Twips / 15, the picture box at the portrait's own 92 × 120.
+    QTest::newRow("picIcon") << "picIcon" << QRect(8, 16, 92, 120);
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(128, 52, 259, 15);
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(96, 80, 259, 78);
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(275, 175, 100, 23);
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(276, 205, 99, 23);
+}
+
+void AboutBoxTest::placesItsControls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    AboutBox* box = openBox();
+    QWidget* control = box->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void AboutBoxTest::opensCentredOverTheMainWindow() {
+    AboutBox* box = openBox();
+    const QPoint offset = box->frameGeometry().center() - mainWindow_->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void AboutBoxTest::drawsTheEtchedRule() {
+    AboutBox* box = openBox();
+    const QImage image = box->grab().toImage();
+    const QColor grey(128, 128, 128);
+    const QColor white(Qt::white);
+    const QColor background = image.pixelColor(200, 170);
+    QVERIFY(background != grey && background != white);
+    QCOMPARE(image.pixelColor(200, 162), background);
+    QCOMPARE(image.pixelColor(200, 163), grey);
+    QCOMPARE(image.pixelColor(200, 164), white);
+    QCOMPARE(image.pixelColor(200, 165), white);
+    QCOMPARE(image.pixelColor(200, 166), background);
+    QCOMPARE(image.pixelColor(6, 163), grey);  // the grey line starts a pixel further left
+    QCOMPARE(image.pixelColor(6, 164), background);
+    QCOMPARE(image.pixelColor(7, 164), white);
+    QCOMPARE(image.pixelColor(376, 163), grey);
+    QCOMPARE(image.pixelColor(376, 165), white);
+    QCOMPARE(image.pixelColor(378, 163), background);
+}
+
+void AboutBoxTest::focusStartsOnOkAndFollowsTheTabOrder() {
+    AboutBox* box = openBox();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    auto* cmdOK = child<QPushButton>(box, "cmdOK");
+    auto* picIcon = child<toolkit::PictureBox>(box, "picIcon");
+    auto* cmdSysInfo = child<QPushButton>(box, "cmdSysInfo");
+    QCOMPARE(QApplication::focusWidget(), cmdOK);
+    for (QWidget* next : {static_cast<QWidget*>(picIcon), static_cast<QWidget*>(cmdSysInfo),
+                          static_cast<QWidget*>(cmdOK)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto* label : box->findChildren<QLabel*>()) {
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void AboutBoxTest::closes_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");  // 0: a click on the focused control
+    QTest::newRow("Esc") << "cmdOK" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on cmdSysInfo") << "cmdSysInfo" << int(Qt::Key_Escape);
+    QTest::newRow("Enter on cmdOK") << "cmdOK" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on cmdOK") << "cmdOK" << int(Qt::Key_Enter);
+    QTest::newRow("Space on cmdOK") << "cmdOK" << int(Qt::Key_Space);
+    QTest::newRow("Enter on picIcon") << "picIcon" << int(Qt::Key_Return);
+    QTest::newRow("Enter on picIcon after cmdSysInfo")
+        << "cmdSysInfo>picIcon" << int(Qt::Key_Return);
+    QTest::newRow("click on cmdOK") << "cmdOK" << 0;
+}
+
+void AboutBoxTest::closes() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QPointer<AboutBox> box = openBox();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    QWidget* focused = nullptr;
+    for (const QString& name : focus.split(u'>')) {
+        focused = box->findChild<QWidget*>(name);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+    if (key == 0) {
+        QTest::mouseClick(focused, Qt::LeftButton);
+    } else {
+        QTest::keyClick(focused, Qt::Key(key));
+    }
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(mainWindow_->isVisible());
+}
+
+void AboutBoxTest::runsTheLauncher_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Alt+S") << "alt-s";
+    QTest::newRow("Enter on cmdSysInfo") << "enter";
+    QTest::newRow("keypad Enter on cmdSysInfo") << "keypad-enter";
+    QTest::newRow("Space on cmdSysInfo") << "space";
+}
+
+void AboutBoxTest::runsTheLauncher() {
+    QFETCH(QString, how);
+    QPointer<AboutBox> box = openBox();
+    fake_->setString(sysinfo::kLookup1Key, sysinfo::kLookup1Value, kTool);
+    fake_->files = {kTool};
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    auto* cmdSysInfo = child<QPushButton>(box, "cmdSysInfo");
+    if (how == "click") {
+        QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
+    } else if (how == "alt-s") {
+        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    } else {
+        cmdSysInfo->setFocus(Qt::TabFocusReason);
+        const Qt::Key key = how == "enter"          ? Qt::Key_Return
+                            : how == "keypad-enter" ? Qt::Key_Enter
+                                                    : Qt::Key_Space;
+        QTest::keyClick(cmdSysInfo, key);
+    }
+    // An access key presses its button the way a click would show, a moment later.
+    QTRY_COMPARE(fake_->started.size(), 1u);
+    QCOMPARE(fake_->started.front(), kTool);
+    QVERIFY(fake_->messages.empty());
+    QCoreApplication::processEvents();
+    QVERIFY(!box.isNull());
+    QVERIFY(box->isVisible());
+
+    // Each press repeats the lookups from the start.
+    QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
+    QCOMPARE(fake_->started.size(), 2u);
+    QCOMPARE(fake_->openedKeys.size(), 2u);
+}
+
+void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
+#ifdef _WIN32
+    QSKIP("Windows has a real registry; the stand-in platform serves elsewhere");
+#endif
+    QPointer<AboutBox> box = openAboutBox(mainWindow_);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    QString text, caption;
+    QList<QAbstractButton*> buttons;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QTimer watcher;
+    QDeadlineTimer deadline(10000);
+    // The message box is modal: find it from inside its own event loop and press OK.
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!message && !deadline.hasExpired()) {
+            return;
+        }
+        watcher.stop();
+        if (message) {
+            text = message->text();
+            caption = message->windowTitle();
+            buttons = message->buttons();
+            icon = message->icon();
+            message->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(20);
+    QTest::mouseClick(child<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("此时系统信息不可用"));
+    QCOMPARE(caption, QStringLiteral("计算程序"));
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCoreApplication::processEvents();
+    QVERIFY(!box.isNull());
+    QVERIFY(box->isVisible());
+}
+
+// Runs the program's own event loop, which ends when no window is left.
+void AboutBoxTest::outlivesTheMainWindow() {
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QPointer<AboutBox> box = openBox();
+    mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> mainWindow = mainWindow_;
+    mainWindow_ = nullptr;
+    bool openAfterMainWindowClosed = false;
+    QTimer::singleShot(0, mainWindow, &QWidget::close);
+    QTimer::singleShot(100, box, [&] {
+        openAfterMainWindowClosed = mainWindow.isNull() && box->isVisible();
+        box->close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // hangs fail
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(openAfterMainWindowClosed);  // the loop ran on after the main window went
+    QCOMPARE(lastWindowClosed.count(), 1);
+    QVERIFY(box.isNull());
+}
+
+void AboutBoxTest::staysAboveTheMainWindowOnlyWhileItIsShown() {
+    AboutBox* box = openBox();
+    QVERIFY(box->windowHandle());
+    QCOMPARE(box->windowHandle()->transientParent(), mainWindow_->windowHandle());
+    QCOMPARE(box->parentWidget(), nullptr);
+    mainWindow_->hide();
+    QCOMPARE(box->windowHandle()->transientParent(), nullptr);
+    QVERIFY(box->isVisible());
+    mainWindow_->show();
+    QCOMPARE(box->windowHandle()->transientParent(), mainWindow_->windowHandle());
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"
