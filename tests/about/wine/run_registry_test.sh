@@ -18,6 +18,7 @@ for tool in wine wineboot wineserver; do
 done
 
 mkdir -p "$work_dir"
+work_dir=$(realpath "$work_dir") test_exe=$(realpath "$test_exe") marker_exe=$(realpath "$marker_exe")
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "$work_dir/prefix-XXXXXX")
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -25,7 +26,7 @@ log=$WINEPREFIX.log
 finish() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$log"
 }
 trap finish EXIT
 
