@@ -15,14 +15,15 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kWindowGrey(192, 192, 192);
 
-QImage render(const QString& path, qreal scale, bool antialias) {
+// As the picture boxes draw them; QtSvg antialiases whatever the painter asks.
+QImage render(const QString& path, qreal scale) {
     QSvgRenderer renderer(path);
     const QSize natural = renderer.defaultSize();
     QImage image(natural * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), natural));
     return image;
 }
@@ -33,9 +34,47 @@ bool isBackground(QRgb pixel, const QColor& background) {
            qAbs(c.green() - background.green()) <= 2 && qAbs(c.blue() - background.blue()) <= 2;
 }
 
-bool isRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
 
-bool updatingSourceTree() { return qEnvironmentVariableIntValue("PVCALC_UPDATE_ARTWORK") == 1; }
+// The 16 colours of the classic palette the icons are drawn in.
+const QRgb kPalette[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                         0x008080, 0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00,
+                         0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
+
+int distance(QRgb a, QRgb b) {
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+QRgb nearestOnPalette(QRgb pixel) {
+    QRgb best = kPalette[0];
+    for (const QRgb colour : kPalette) {
+        if (distance(pixel, colour) < distance(pixel, best)) {
+            best = colour;
+        }
+    }
+    return best;
+}
+
+bool onPalette(QRgb pixel) {
+    return distance(pixel, nearestOnPalette(pixel)) <= 12;
+}
+
+// The 32 px icon for the desktop: every pixel either clear or one of the 16 colours.
+QImage toPalette(QImage image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            image.setPixel(x, y, qAlpha(pixel) < 128 ? 0u : 0xff000000u | nearestOnPalette(pixel));
+        }
+    }
+    return image;
+}
+
+bool updatingSourceTree() {
+    return qEnvironmentVariableIntValue("PVCALC_UPDATE_ARTWORK") == 1;
+}
 
 // Renderings go beside the test binary, or into the source tree when asked for.
 QString outputDir(const QString& sourceSubdir, const QString& buildSubdir) {
@@ -55,8 +94,8 @@ private slots:
     void naturalSize();
     void diagramInsideItsBox_data();
     void diagramInsideItsBox();
-    void iconFewFlatColours_data();
-    void iconFewFlatColours();
+    void iconOnThePixelGrid_data();
+    void iconOnThePixelGrid();
     void iconPngMatchesSvg_data();
     void iconPngMatchesSvg();
 };
@@ -85,7 +124,7 @@ void ArtworkTest::naturalSize() {
     QCOMPARE(renderer.defaultSize(), size);
     QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
 
-    const QImage image = render(path, 1, true);
+    const QImage image = render(path, 1);
     const QColor background = QColor::fromRgba(image.pixel(0, 0));
     int ink = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -118,7 +157,7 @@ void ArtworkTest::diagramInsideItsBox() {
     QFETCH(QColor, background);
     QFETCH(bool, redLetters);
     const QString path = QStringLiteral(":/diagrams/%1.svg").arg(name);
-    const QImage image = render(path, 1, true);
+    const QImage image = render(path, 1);
     QCOMPARE(QColor::fromRgba(image.pixel(0, 0)), background);
 
     int outside = 0;
@@ -137,29 +176,39 @@ void ArtworkTest::diagramInsideItsBox() {
     // What the window shows: the box's part of the picture, at 1x and at 2x.
     const QString dir = outputDir("docs/screenshots/diagrams", "diagrams");
     for (const int scale : {1, 2}) {
-        const QImage shown = render(path, scale, true).copy(QRect(QPoint(0, 0), box * scale));
+        const QImage shown = render(path, scale).copy(QRect(QPoint(0, 0), box * scale));
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         QVERIFY(shown.save(QStringLiteral("%1/%2%3.png").arg(dir, name, suffix)));
     }
 }
 
-void ArtworkTest::iconFewFlatColours_data() {
+void ArtworkTest::iconOnThePixelGrid_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("Form1") << "form1";
     QTest::newRow("FORM2") << "form2";
 }
 
-// Drawn without antialiasing at 32 px, an icon shows exactly its flat colours.
-void ArtworkTest::iconFewFlatColours() {
+// Drawn in the flat colours of the 16-colour palette, an icon shows other colours only where
+// antialiasing blends two of them along an edge, never across an area.
+void ArtworkTest::iconOnThePixelGrid() {
     QFETCH(QString, name);
-    const QImage image = render(QStringLiteral(":/icons/%1.svg").arg(name), 1, false);
-    QSet<QRgb> colours;
+    const QImage image = render(QStringLiteral(":/icons/%1.svg").arg(name), 1);
+    int drawn = 0;
+    QStringList offPaletteAreas;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
+            const QRgb pixel = image.pixel(x, y);
+            drawn += qAlpha(pixel) == 255 ? 1 : 0;
+            const bool flat = x > 0 && y > 0 && x + 1 < image.width() && y + 1 < image.height() &&
+                              image.pixel(x - 1, y) == pixel && image.pixel(x + 1, y) == pixel &&
+                              image.pixel(x, y - 1) == pixel && image.pixel(x, y + 1) == pixel;
+            if (flat && qAlpha(pixel) != 0 && !(qAlpha(pixel) == 255 && onPalette(pixel))) {
+                offPaletteAreas << QStringLiteral("(%1,%2)").arg(x).arg(y);
+            }
         }
     }
-    QVERIFY2(colours.size() >= 4 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY2(drawn > 32 * 32 / 3, qPrintable(QString::number(drawn)));
+    QVERIFY2(offPaletteAreas.isEmpty(), qPrintable(offPaletteAreas.join(' ')));
 }
 
 void ArtworkTest::iconPngMatchesSvg_data() {
@@ -176,17 +225,19 @@ void ArtworkTest::iconPngMatchesSvg_data() {
 void ArtworkTest::iconPngMatchesSvg() {
     QFETCH(QString, name);
     QFETCH(int, pixels);
-    const QImage fresh =
-        render(QStringLiteral(":/icons/%1.svg").arg(name), pixels / 32.0, pixels != 32)
-            .convertToFormat(QImage::Format_ARGB32);
-    const QString file = QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png")
-                             .arg(name)
-                             .arg(pixels);
+    const QImage rendered = render(QStringLiteral(":/icons/%1.svg").arg(name), pixels / 32.0)
+                                .convertToFormat(QImage::Format_ARGB32);
+    const QImage fresh = pixels == 32 ? toPalette(rendered) : rendered;
+    const QString file =
+        QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png").arg(name).arg(pixels);
     if (updatingSourceTree()) {
         QVERIFY(fresh.save(file));
     }
     const QImage committed = QImage(file).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(committed.size(), QSize(pixels, pixels));
+    if (pixels == 32) {
+        QCOMPARE(toPalette(committed), committed);
+    }
     int differing = 0;
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
