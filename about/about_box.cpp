@@ -85,6 +85,11 @@ void AboutBox::buildControls() {
     QPalette black = lblDescription->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblDescription->setPalette(black);
+    // The description's box reaches 4 pixels into the portrait's: the picture stays on top, as a
+    // windowed control does over a label, and the text starts clear of it.
+    picIcon->raise();
+    lblDescription->setContentsMargins(picIcon->geometry().right() + 1 - lblDescription->x(), 0, 0,
+                                       0);
 
     cmdOK = new QPushButton(QStringLiteral("确定"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

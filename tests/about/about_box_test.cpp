@@ -47,6 +47,7 @@ private slots:
     void isAFixedModelessDialogWithoutMinimiseOrMaximise();
     void placesItsControls_data();
     void placesItsControls();
+    void keepsThePortraitAboveTheDescription();
     void opensCentredOverTheMainWindow();
     void drawsTheEtchedRule();
     void focusStartsOnOkAndFollowsTheTabOrder();
@@ -180,6 +181,15 @@ void AboutBoxTest::placesItsControls() {
     QWidget* control = box->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
+}
+
+void AboutBoxTest::keepsThePortraitAboveTheDescription() {
+    AboutBox* box = openBox();
+    QCOMPARE(box->childAt(98, 100), child<QWidget>(box, "picIcon"));  // where the boxes overlap
+    QCOMPARE(box->childAt(102, 100), child<QWidget>(box, "lblDescription"));
+    auto* lblDescription = child<QLabel>(box, "lblDescription");
+    QCOMPARE(lblDescription->x() + lblDescription->contentsRect().left(),
+             child<QWidget>(box, "picIcon")->geometry().right() + 1);  // its text starts clear
 }
 
 void AboutBoxTest::opensCentredOverTheMainWindow() {

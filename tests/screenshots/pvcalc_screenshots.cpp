@@ -113,6 +113,18 @@ const Shot kShots[] = {
          sheet->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
          return sheet;
      }},
+    {"frmabout.png",
+     [](MainWindow& w) {
+         choose(w, "ZC");
+         QWidget* box = nullptr;
+         for (QWidget* window : QApplication::topLevelWidgets()) {
+             if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) {
+                 box = window;
+             }
+         }
+         QObject::connect(&w, &QObject::destroyed, box, &QWidget::close);
+         return box;
+     }},
 };
 
 }  // namespace
