@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -44,7 +45,15 @@ constexpr std::array<int, 2 * kRowsPerBlock> kNumberLabelTops = {
 constexpr int kLabel100Left = 4820;
 constexpr int kLabel10Top = 2550;
 
+// A total beyond the range of a double has no number to show, and "inf" would read as one.
 const char kBeyondRange[] = "超出范围";
+
+QFont displayFont() {
+    return toolkit::windowFont(toolkit::kSongTi, 15, true);
+}
+
+// Room kept between the sum display's border and the end of the total, in pixels.
+constexpr int kDisplayIndent = 4;
 
 struct CellPlace {
     QRect cell;
@@ -61,10 +70,12 @@ CellPlace placeOfCell(int number) {
 
     int labelLeft = kColumnPitch * column;
     int labelTop = kNumberLabelTops[screenRow];
-    if (number == 100)
+    if (number == 100) {
         labelLeft = kLabel100Left;
-    if (number == 10)
+    }
+    if (number == 10) {
         labelTop = kLabel10Top;
+    }
     return {QRect(kFirstCellLeft + kColumnPitch * column, cellTop, kCellWidth, kCellHeight),
             QRect(labelLeft, labelTop, kNumberLabelWidth, kNumberLabelHeight)};
 }
@@ -76,7 +87,18 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-// The 100 cells in order; empty when a cell or the running total leaves the double range.
+// The display's font, made smaller where the text would not fit at its own size: a right-aligned
+// label cuts a text that is too long at its left edge, and a total without its leading digits
+// reads as a different, wrong number.
+QFont fontThatFits(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    while (fitted.pixelSize() > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
+}
+
+// The cells added in cell order; empty when a cell or the running total leaves the double range.
 std::optional<double> sumOfCells(
     const std::array<WeightCell*, TotalWeightSheet::kCellCount>& cells) {
     double total = 0.0;
@@ -150,7 +172,8 @@ void TotalWeightSheet::buildBottomRow() {
         {.alignment = Qt::AlignRight | Qt::AlignTop,
          .border = true,
          .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)});
-    Label101->setFont(toolkit::windowFont(toolkit::kSongTi, 15, true));
+    Label101->setFont(displayFont());
+    Label101->setIndent(kDisplayIndent);
     QLabel* unit =
         toolkit::makeLabel(this, "Label102", QStringLiteral("公斤"), QRect(4320, 5160, 735, 375));
     unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
@@ -177,8 +200,14 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 
 void TotalWeightSheet::Command1Clicked() {
     const std::optional<double> total = sumOfCells(cells_);
-    Label101->setText(total ? QString::fromStdString(core::numberToText(*total))
-                            : QString::fromUtf8(kBeyondRange));
+    showTotal(total ? QString::fromStdString(core::numberToText(*total))
+                    : QString::fromUtf8(kBeyondRange));
+}
+
+void TotalWeightSheet::showTotal(const QString& text) {
+    const int room = Label101->contentsRect().width() - kDisplayIndent;
+    Label101->setFont(fontThatFits(displayFont(), text, room));
+    Label101->setText(text);
 }
 
 void TotalWeightSheet::Command2Clicked() {

@@ -36,6 +36,7 @@ private:
     void buildBottomRow();
     void emptyCells();
     void cellEnterTyped(int number);
+    void showTotal(const QString& text);
 
     QPointer<QWidget> owner_;
     std::array<WeightCell*, kCellCount> cells_{};

@@ -31,6 +31,8 @@ private slots:
     void sums();
     void sumOnlyOnPress();
     void sumComesBackAfterBeyondRange();
+    void longTotalShownWhole_data();
+    void longTotalShownWhole();
     void resetLeavesTotal();
     void leaving_data();
     void leaving();
@@ -253,6 +255,41 @@ void SheetBehaviourTest::sumComesBackAfterBeyondRange() {
     cell(1)->setText(QStringLiteral("1e4"));
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(display()->text(), QStringLiteral("10002"));
+}
+
+void SheetBehaviourTest::longTotalShownWhole_data() {
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short") << "1228.54"
+                           << "1228.54";
+    QTest::newRow("fifteen digits") << "123456789.123456"
+                                    << "123456789.123456";
+    QTest::newRow("exponent form") << "-12345678901234567890"
+                                   << "-1.23456789012346E+19";
+    QTest::newRow("longest text") << "-1.23456789012346e-100"
+                                  << "-1.23456789012346E-100";
+}
+
+// A right-aligned text too wide for the display loses its leading digits at the left border,
+// which would show a different number; the first column inside the border must stay blank.
+void SheetBehaviourTest::longTotalShownWhole() {
+    QFETCH(QString, weight);
+    QFETCH(QString, shown);
+    cell(1)->setText(weight);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QCOMPARE(display()->text(), shown);
+
+    const QImage image = display()->grab().toImage();
+    const int inside = display()->frameWidth();
+    const QRgb background = image.pixel(inside, inside);
+    for (int y = inside; y < image.height() - inside; ++y) {
+        QVERIFY2(image.pixel(inside, y) == background, "the total touches the display's left edge");
+    }
+
+    // A short total afterwards is back at the display's own size.
+    cell(1)->setText(QStringLiteral("5"));
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QCOMPARE(display()->font().pixelSize(), 20);
 }
 
 void SheetBehaviourTest::resetLeavesTotal() {
