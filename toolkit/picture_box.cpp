@@ -22,6 +22,9 @@ QSize PictureBox::naturalSize() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (!renderer().isValid()) {
+        return;  // a missing picture leaves the box empty; Qt has said why
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QSize natural = naturalSize();

@@ -1,0 +1,199 @@
+// What the toolkit draws: printed lines on the surface, pictures in their boxes, the hint and
+// the message box.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "toolkit/drawing_surface.h"
+#include "toolkit/fonts.h"
+#include "toolkit/hint.h"
+#include "toolkit/message_box.h"
+#include "toolkit/picture_box.h"
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+bool hasInk(const QImage& image, const QRect& band) {
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class ToolkitDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { toolkit::installFontSubstitutions(); }
+
+    // Lines go one below the other from the top-left corner and stay through hiding.
+    void printedLinesStay() {
+        toolkit::DrawingSurface surface(kGrey);
+        surface.setFont(toolkit::windowFont(toolkit::kSongTi, 18));
+        surface.resize(200, 120);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        const int line = surface.fontMetrics().height();
+        const QRect first(0, 0, 100, line), second(0, line, 100, line),
+            third(0, 2 * line, 100, line);
+        surface.printLine(QStringLiteral("49.37"));
+        surface.printLine(QStringLiteral("-49.37"));
+        QCOMPARE(surface.printedLines(), (QStringList{"49.37", "-49.37"}));
+        const QImage before = surface.grab().toImage();
+        QVERIFY(hasInk(before, first));
+        QVERIFY(hasInk(before, second));
+        QVERIFY(!hasInk(before, third));
+        QCOMPARE(before.pixelColor(150, 100), kGrey);
+
+        surface.hide();
+        surface.printLine(QStringLiteral("50."));
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        const QImage after = surface.grab().toImage();
+        QVERIFY(hasInk(after, first) && hasInk(after, second) && hasInk(after, third));
+        QCOMPARE(after.copy(0, 0, 200, 2 * line), before.copy(0, 0, 200, 2 * line));
+    }
+
+    // A control lying over the surface hides what it covers, and the text is there again
+    // when the control goes.
+    void controlsCoverPrintedLines() {
+        toolkit::DrawingSurface surface(kGrey);
+        surface.setFont(toolkit::windowFont(toolkit::kSongTi, 18));
+        surface.resize(200, 120);
+        auto* cover = new QWidget(&surface);
+        cover->setAutoFillBackground(true);
+        QPalette palette = cover->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        cover->setPalette(palette);
+        cover->setGeometry(0, 0, 200, 60);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        surface.printLine(QStringLiteral("49.37"));
+        QVERIFY(!hasInk(surface.grab().toImage(), QRect(0, 0, 100, 30)));
+        cover->hide();
+        QVERIFY(hasInk(surface.grab().toImage(), QRect(0, 0, 100, 30)));
+    }
+
+    // At its natural size from the top-left corner, never scaled, clipped to the box.
+    void pictureUnscaledAndClipped() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("bar.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                   R"(<rect x="0" y="0" width="40" height="20" fill="black"/></svg>)");
+        file.close();
+
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.resize(100, 100);
+        auto* box = new toolkit::PictureBox(path, &window);
+        box->setGeometry(10, 10, 30, 30);
+        QCOMPARE(box->resourcePath(), path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->naturalSize(), QSize(40, 20));
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::black));  // top-left corner
+        QCOMPARE(image.pixelColor(39, 29), QColor(Qt::black));  // up to the box's right edge
+        QCOMPARE(image.pixelColor(41, 15), QColor(Qt::white));  // clipped beyond it
+        QCOMPARE(image.pixelColor(20, 31), QColor(Qt::white));  // not stretched to the box
+    }
+
+    void missingPictureDrawsNothing() {
+        toolkit::PictureBox box(QStringLiteral(":/no/such/picture.svg"));
+        box.resize(20, 20);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open file"));
+        QVERIFY(box.naturalSize().isEmpty());
+        box.grab();  // paints without failing
+    }
+
+    void hintAboveItsAnchorUntilItsTime() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(20, 150, 200, 30);
+        toolkit::Hint hint(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!hint.isVisible());
+        hint.showAt(field, QStringLiteral("无法计算：数值超出范围"), 50);
+        QVERIFY(hint.isVisible());
+        QCOMPARE(hint.text(), QStringLiteral("无法计算：数值超出范围"));
+        QVERIFY(hint.geometry().bottom() < field->geometry().top());
+        QCOMPARE(hint.x(), field->x());
+        QTRY_VERIFY(!hint.isVisible());
+    }
+
+    void hintBelowWhereNoRoomAbove() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(20, 0, 200, 30);
+        toolkit::Hint hint(&window);
+        window.show();
+        hint.showAt(field, QStringLiteral("提示"));
+        QVERIFY(hint.geometry().top() > field->geometry().bottom());
+    }
+
+    // The release of the key that showed the hint leaves it; the next key press takes it away.
+    void hintGoesOnTheNextKey() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* button = new QPushButton(QStringLiteral("计算结果"), &window);
+        button->setGeometry(10, 150, 100, 30);
+        toolkit::Hint hint(&window);
+        QObject::connect(button, &QPushButton::pressed,
+                         [&] { hint.showAt(button, QStringLiteral("提示")); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::keyPress(button, Qt::Key_Space);
+        QVERIFY(hint.isVisible());
+        QTest::keyRelease(button, Qt::Key_Space);
+        QVERIFY(hint.isVisible());
+        QTest::keyClick(button, Qt::Key_A);
+        QVERIFY(!hint.isVisible());
+    }
+
+    void messageBoxIsModalWithOneOk() {
+        QWidget owner;
+        owner.show();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("系统信息"));
+            QCOMPARE(box->text(), QStringLiteral("此时系统信息无法使用"));
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            box->buttons().first()->click();
+        });
+        toolkit::showMessage(&owner, QStringLiteral("系统信息"),
+                             QStringLiteral("此时系统信息无法使用"));
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(ToolkitDrawingTest)
+#include "tst_toolkit_drawing.moc"

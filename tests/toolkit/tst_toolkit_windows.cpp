@@ -1,0 +1,198 @@
+// The toolkit's window services: twips, fonts, placement, labels and push buttons.
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/label.h"
+#include "toolkit/placement.h"
+#include "toolkit/push_button.h"
+
+class ToolkitWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { toolkit::installFontSubstitutions(); }
+
+    void twipsToPixels_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("under half a pixel") << 7 << 0;
+        QTest::newRow("half a pixel and more") << 8 << 1;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("200") << 200 << 13;
+        QTest::newRow("820") << 820 << 55;
+        QTest::newRow("2800") << 2800 << 187;
+        QTest::newRow("client width") << 7560 << 504;
+        QTest::newRow("negative") << -8 << -1;
+    }
+    void twipsToPixels() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(toolkit::pixels(twips), pixels);
+    }
+
+    void placesInTwips() {
+        QWidget parent;
+        QWidget child(&parent);
+        toolkit::setGeometryTwips(&child, 1920, 120, 1335, 360);
+        QCOMPARE(child.geometry(), QRect(128, 8, 89, 24));
+        toolkit::setLeftTwips(&child, 820);
+        QCOMPARE(child.geometry(), QRect(55, 8, 89, 24));
+    }
+
+    void fontsAreSetInPixels_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("10.5 pt") << 10.5 << 14;
+        QTest::newRow("12 pt") << 12.0 << 16;
+        QTest::newRow("18 pt") << 18.0 << 24;
+        QTest::newRow("36 pt") << 36.0 << 48;
+    }
+    void fontsAreSetInPixels() {
+        QFETCH(double, points);
+        QFETCH(int, pixelSize);
+        const QFont font = toolkit::windowFont(toolkit::kSongTi, points, true, true);
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(QFontInfo(font).pixelSize(), pixelSize);
+        QVERIFY(font.bold() && font.italic());
+        QCOMPARE(font.family(), QString::fromUtf8(toolkit::kSongTi));
+    }
+
+    // Unmapped, fontconfig would draw both names in a Kai face.
+    void facesAreMapped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi) << "AR PL UMing CN";
+        QTest::newRow("隶书") << QString::fromUtf8(toolkit::kLiShu) << "AR PL UKai CN";
+    }
+    void facesAreMapped() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        if (QFontDatabase::hasFamily(name)) {
+            QSKIP("the face itself is installed");
+        }
+        if (!QFontDatabase::hasFamily(face)) {
+            QSKIP("the AR PL fonts are not installed");
+        }
+        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), face);
+    }
+
+    // The Ming face's lines fit the 25-pixel labels at 18 pt and the 17-pixel ones at 12 pt.
+    void songTiLineHeights() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("AR PL UMing CN"))) {
+            QSKIP("fonts-arphic-uming is not installed");
+        }
+        QVERIFY(QFontMetrics(toolkit::windowFont(toolkit::kSongTi, 12, true)).height() <= 17);
+        QVERIFY(QFontMetrics(toolkit::windowFont(toolkit::kSongTi, 18)).height() <= 27);
+    }
+
+    void labels_data() {
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("plain") << false << QColor() << int(Qt::AlignLeft | Qt::AlignTop);
+        QTest::newRow("coloured, centred, bordered")
+            << true << QColor(128, 128, 255) << int(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    void labels() {
+        QFETCH(bool, border);
+        QFETCH(QColor, background);
+        QFETCH(int, alignment);
+        QWidget parent;
+        toolkit::LabelStyle style;
+        style.alignment = Qt::Alignment(alignment);
+        style.border = border;
+        if (background.isValid()) {
+            style.background = background;
+        }
+        QLabel* label = toolkit::makeLabel(&parent, "Label1", QStringLiteral("一 二"),
+                                           QRect(0, 120, 2055, 375), style);
+        QCOMPARE(label->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(label->parentWidget(), &parent);
+        QCOMPARE(label->geometry(), QRect(0, 8, 137, 25));
+        QCOMPARE(label->alignment(), Qt::Alignment(alignment));
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->palette().color(QPalette::Window),
+                 background.isValid() ? background : parent.palette().color(QPalette::Button));
+        QCOMPARE(label->frameShape() != QFrame::NoFrame, border);
+    }
+
+    // Enter and Space press a focused button, in a plain window as in a dialog.
+    void pushButtonPressedByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void pushButtonPressedByKeys() {
+        QFETCH(int, key);
+        QWidget window;
+        QPushButton* button = toolkit::makePushButton(
+            &window, "Command1", QStringLiteral("计算结果"), {120, 4220, 1215, 440});
+        QPushButton* other = toolkit::makePushButton(&window, "Command2", QStringLiteral("归 零"),
+                                                     {120, 3800, 1215, 375});
+        QCOMPARE(button->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(button->geometry(), QRect(8, 281, 81, 29));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QSignalSpy otherClicks(other, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(otherClicks.count(), 0);
+        QVERIFY(!other->isDefault());
+    }
+
+    // A window with a menu bar puts its client area, below the menu bar, where asked.
+    void placeClientAt() {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("重量计算&W"));
+        auto* client = new QWidget;
+        window.setCentralWidget(client);
+        toolkit::resizeClient(&window, client, QSize(504, 317));
+        const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+        toolkit::placeClientAt(&window, client, origin + QPoint(257, 231));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(client->size(), QSize(504, 317));
+        QCOMPARE(client->mapToGlobal(QPoint(0, 0)), origin + QPoint(257, 231));
+        QVERIFY(window.menuBar()->height() > 0);
+    }
+
+    void centreOver() {
+        QWidget owner;
+        owner.setGeometry(100, 100, 500, 300);
+        owner.show();
+        QWidget window;
+        window.resize(200, 100);
+        toolkit::centreOver(&window, &owner);
+        QCOMPARE(window.geometry().center(), owner.frameGeometry().center());
+        QCOMPARE(window.size(), QSize(200, 100));
+    }
+
+    void centreOverKeepsOnTheScreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget owner;
+        owner.setGeometry(screen.right() - 60, screen.bottom() - 40, 50, 30);
+        owner.show();
+        QWidget window;
+        window.resize(300, 200);
+        toolkit::centreOver(&window, &owner);
+        QVERIFY(screen.contains(window.geometry()));
+    }
+};
+
+QTEST_MAIN(ToolkitWindowsTest)
+#include "tst_toolkit_windows.moc"
