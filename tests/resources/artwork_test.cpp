@@ -2,10 +2,12 @@
 // natural sizes and where their ink lies are part of each window's layout.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "toolkit/geometry.h"
@@ -94,6 +96,8 @@ private slots:
     void naturalSize();
     void diagramInsideItsBox_data();
     void diagramInsideItsBox();
+    void diagramMarksItsLetters_data();
+    void diagramMarksItsLetters();
     void iconOnThePixelGrid_data();
     void iconOnThePixelGrid();
     void iconPngMatchesSvg_data();
@@ -137,7 +141,7 @@ void ArtworkTest::naturalSize() {
 
 void ArtworkTest::diagramInsideItsBox_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("box");  // the smallest box any mode gives the picture
+    QTest::addColumn<QSize>("box");  // as its mode sets it
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("redLetters");
     const auto box = [](int width, int height) { return toolkit::sizeFromTwips(width, height); };
@@ -180,6 +184,38 @@ void ArtworkTest::diagramInsideItsBox() {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         QVERIFY(shown.save(QStringLiteral("%1/%2%3.png").arg(dir, name, suffix)));
     }
+}
+
+void ArtworkTest::diagramMarksItsLetters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("letters");
+    QTest::newRow("mode 1") << "Image1" << QStringList{"d", "D", "L"};
+    QTest::newRow("mode 2") << "Image2" << QStringList{"a", "b", "h"};
+    QTest::newRow("mode 3") << "Image4" << QStringList{"R=3δ3", "b2", "δ2", "e",  "H",  "l3", "l1",
+                                                       "100",   "30", "S1", "δ1", "b1", "l2", "b3"};
+    QTest::newRow("mode 4") << "Image3" << QStringList{"Dn", "δn", "x", "dn×δ", "h", "Dn×δ"};
+    QTest::newRow("mode 5") << "Image5" << QStringList{"Dn", "δ", "L"};
+    QTest::newRow("mode 6") << "Image6" << QStringList{"d", "di", "N", "t"};
+    QTest::newRow("mode 7") << "Image7" << QStringList{"L", "d"};
+    QTest::newRow("mode 8") << "Image8" << QStringList{"Dn", "H"};
+}
+
+// The letters are those of the fields' captions; a stray or missing one misleads the reader.
+void ArtworkTest::diagramMarksItsLetters() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, letters);
+    QFile file(QStringLiteral(":/diagrams/%1.svg").arg(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QSet<QString> marked;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement &&
+            svg.name() == QLatin1String("text")) {
+            marked.insert(svg.readElementText());
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(marked, QSet<QString>(letters.begin(), letters.end()));
 }
 
 void ArtworkTest::iconOnThePixelGrid_data() {
