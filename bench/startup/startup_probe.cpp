@@ -41,8 +41,7 @@ struct TopLevel {
     Damage damage = 0;
     std::optional<double> mapped;
     std::optional<double> painted;
-    int damageOpsSinceMap = 0;
-    int opsBeforeDrawing = 0;
+    bool watchedLate = false;  // already viewable when its damage object was made
 };
 
 double readVmHwmMiB(pid_t pid) {
@@ -71,7 +70,10 @@ public:
           timeoutMs_(timeoutMs),
           trace_(trace) {}
 
+    // No launch when the window never painted, or when it was watched too late to time it
+    // (then `late()` is true and the launch can simply be repeated).
     std::optional<Launch> run(const std::string& program) {
+        late_ = false;
         std::map<Window, TopLevel> windows;
         drainEvents(windows);
         windows.clear();
@@ -87,6 +89,10 @@ public:
         Window target = 0;
         const double deadline = start + timeoutMs_;
         while (nowMs() < deadline) {
+            if (target != 0 && windows[target].watchedLate) {
+                late_ = true;
+                break;
+            }
             if (target != 0 && windows[target].painted &&
                 nowMs() >= *windows[target].mapped + settleMs_) {
                 break;
@@ -95,7 +101,7 @@ public:
             handleEvents(windows, target);
         }
         std::optional<Launch> launch;
-        if (target != 0 && windows[target].painted) {
+        if (!late_ && target != 0 && windows[target].painted) {
             launch = Launch{*windows[target].mapped - start, *windows[target].painted - start, 0,
                             readVmHwmMiB(pid)};
         }
@@ -115,6 +121,8 @@ public:
         XSync(display_, False);
         return launch;
     }
+
+    bool late() const { return late_; }
 
 private:
     void waitForEvent(int timeoutMs) {
@@ -141,13 +149,13 @@ private:
                 auto& state = windows[event.xcreatewindow.window];
                 state.damage =
                     XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
-                // A damage object made on a window that is already viewable starts by reporting
-                // the whole window; that report is not drawing. This reply comes after the
-                // server made the object, so it tells which came first.
+                // On a busy machine the program may map and draw before this request reaches the
+                // server; the launch then cannot be timed. The reply comes after the server made
+                // the damage object, so it tells which came first.
                 XWindowAttributes attributes{};
                 if (XGetWindowAttributes(display_, event.xcreatewindow.window, &attributes) &&
                     attributes.map_state == IsViewable) {
-                    state.opsBeforeDrawing = 1;
+                    state.watchedLate = true;
                 }
             } else if (event.type == MapNotify && !event.xmap.override_redirect) {
                 auto& state = windows[event.xmap.window];
@@ -172,13 +180,9 @@ private:
                                  at - start_, notify.area.width, notify.area.height, notify.area.x,
                                  notify.area.y, notify.more ? " more" : "");
                 }
-                // One damaging request is a run of rectangles, the last without `more`.
-                if (state.mapped && !state.painted &&
-                    state.damageOpsSinceMap >= state.opsBeforeDrawing) {
+                // Mapping a window with no background draws nothing, so this is the program's.
+                if (state.mapped && !state.painted) {
                     state.painted = at;
-                }
-                if (state.mapped && !notify.more) {
-                    ++state.damageOpsSinceMap;
                 }
             }
         }
@@ -190,6 +194,7 @@ private:
     double timeoutMs_;
     bool trace_;
     double start_ = 0;
+    bool late_ = false;
 };
 
 double median(std::vector<double> values) {
@@ -281,6 +286,11 @@ int main(int argc, char** argv) {
     for (int round = 0; round < warmup + pairs; ++round) {
         for (size_t p = 0; p < programs.size(); ++p) {
             auto launch = probe.run(programs[p]);
+            for (int retry = 0; !launch && probe.late() && retry < 5; ++retry) {
+                std::fprintf(stderr, "startup_probe: %s mapped before it was watched; again\n",
+                             programs[p].c_str());
+                launch = probe.run(programs[p]);
+            }
             if (!launch) {
                 std::fprintf(stderr, "startup_probe: %s showed no painted window\n",
                              programs[p].c_str());
