@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "about/about_box.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
 #include "main_window/input_field.h"
@@ -18,12 +19,7 @@
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
-#ifdef PVCALC_HAVE_TOTAL_WEIGHT
 #include "total_weight/total_weight_sheet.h"
-#endif
-#ifdef PVCALC_HAVE_ABOUT
-#include "about/about_box.h"
-#endif
 
 namespace {
 
@@ -371,13 +367,9 @@ void MainWindow::moveFocusOnEnter(const InputField* from) {
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-#ifdef PVCALC_HAVE_TOTAL_WEIGHT
     openTotalWeightSheet(this);
-#endif
 }
 
 void MainWindow::ZCClicked() {
-#ifdef PVCALC_HAVE_ABOUT
     openAboutBox(this);
-#endif
 }
