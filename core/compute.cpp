@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/numeric_text.h"
+#include "core/decimal_form.h"
+#include "core/field_value.h"
 
 namespace core {
 namespace {
@@ -165,10 +166,8 @@ bool matches(const Branch& branch, double mode, const Snapshot& snapshot) {
 Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     std::array<double, kMaxFields> in{};
     for (std::size_t i = 0; i < branch.fieldCount; ++i) {
-        const std::optional<double> number = readField(snapshot.*branch.fields[i]);
-        if (!number)
+        if (!readFieldInto(snapshot.*branch.fields[i], in[i]))
             return Failure::OutOfRange;
-        in[i] = *number;
     }
     Evaluation evaluation;
     const double value = branch.formula(in.data(), evaluation);
@@ -178,20 +177,21 @@ Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     // intermediate always shows in the value.
     if (!std::isfinite(value))
         return Failure::OutOfRange;
-    Result result{value, numberToText(value), std::string(branch.unit), std::nullopt};
+    const DecimalForm form = decimalForm(value);
+    Result result{value, displayText(form), std::string(branch.unit), std::nullopt};
     if (branch.printsLine)
-        result.printedLine = patternText(value);
+        result.printedLine = patternText(form);
     return result;
 }
 
 }  // namespace
 
 Outcome compute(const Snapshot& snapshot) {
-    const std::optional<double> mode = readModeNumber(snapshot.tag);
-    if (!mode)
+    double mode = 0;
+    if (!readModeNumberInto(snapshot.tag, mode))
         return Failure::NotANumber;
     for (const Branch& branch : kBranches) {
-        if (matches(branch, *mode, snapshot))
+        if (matches(branch, mode, snapshot))
             return computeBranch(branch, snapshot);
     }
     return NoResult{};

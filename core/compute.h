@@ -14,9 +14,9 @@ struct Snapshot {
 };
 struct Result {
     double value;
-    std::string text;                         // into Text5
-    std::string unit;                         // into Label9
-    std::optional<std::string> printedLine;   // mode 1 only
+    std::string text;                        // into Text5
+    std::string unit;                        // into Label9
+    std::optional<std::string> printedLine;  // mode 1 only
 };
 enum class Failure { NegativeRoot, OutOfRange, NotANumber };
 struct NoResult {};

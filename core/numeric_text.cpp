@@ -1,12 +1,14 @@
 #include "core/numeric_text.h"
 
+#include "core/decimal_form.h"
+#include "core/field_value.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
 
 namespace core {
 namespace {
@@ -52,7 +54,18 @@ public:
     bool atEnd() const { return rest_.empty(); }
 
 private:
+    // Most fields hold plain ASCII without blanks: that case stays inline.
     void settle() {
+        if (!rest_.empty() && static_cast<unsigned char>(rest_.front()) > ' ' &&
+            static_cast<unsigned char>(rest_.front()) < 0x80) {
+            current_ = static_cast<unsigned char>(rest_.front());
+            width_ = 1;
+            return;
+        }
+        settleSlowly();
+    }
+
+    void settleSlowly() {
         for (;;) {
             if (rest_.empty()) {
                 current_ = kEnd;
@@ -126,39 +139,76 @@ constexpr std::size_t kKeptDigits = 780;
 // Far beyond any exponent that can give a finite, non-zero double.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-struct Decimal {
-    bool negative = false;
-    bool anyDigit = false;
-    bool complete = true;  // false when an exponent mark was read without digits after it
-    std::array<char, kKeptDigits + 1> significant{};
-    std::size_t kept = 0;
-    bool droppedNonZero = false;
-    std::int64_t integerDigits = 0;  // significant digits before the point
-    std::int64_t leadingZeros = 0;   // zeros after the point before the first significant one
-    std::int64_t exponent = 0;
-
+// A decimal number as read, rewritten for std::from_chars as "d.ddd…e±x": the significant
+// digits, a tie-breaker, the exponent of the first digit.
+class Decimal {
+public:
     void addDigit(int c, bool afterPoint) {
         anyDigit = true;
-        if (kept == 0 && c == '0') {
-            if (afterPoint && integerDigits == 0)
-                ++leadingZeros;
+        if (kept_ == 0 && c == '0') {
+            if (afterPoint && integerDigits_ == 0)
+                ++leadingZeros_;
             return;
         }
         if (!afterPoint)
-            ++integerDigits;
-        if (kept < kKeptDigits) {
-            significant[kept++] = static_cast<char>(c);
+            ++integerDigits_;
+        if (kept_ < kKeptDigits) {
+            // The point goes after the first digit.
+            text_[kept_ == 0 ? 0 : kept_ + 1] = static_cast<char>(c);
+            ++kept_;
         } else if (c != '0') {
-            droppedNonZero = true;
+            droppedNonZero_ = true;
         }
     }
+    void setExponent(std::int64_t exponent) { exponent_ = exponent; }
+
+    // The double nearest to the number; nullopt when it lies beyond the range of double.
+    std::optional<double> nearest() {
+        const double zero = negative ? -0.0 : 0.0;
+        if (kept_ == 0)
+            return zero;
+        const std::int64_t magnitude =
+            (integerDigits_ > 0 ? integerDigits_ - 1 : -leadingZeros_ - 1) + exponent_;
+        if (magnitude > 400)
+            return std::nullopt;
+        if (magnitude < -400)
+            return zero;
+
+        text_[1] = '.';
+        char* out = text_.data() + kept_ + 1;
+        if (droppedNonZero_)
+            *out++ = '1';
+        *out++ = 'e';
+        out = std::to_chars(out, text_.data() + text_.size(), magnitude).ptr;
+        double value = 0;
+        const auto [end, error] = std::from_chars(text_.data(), out, value);
+        if (error == std::errc::result_out_of_range) {
+            if (magnitude > 0)
+                return std::nullopt;
+            return zero;
+        }
+        if (error != std::errc{} || end != out || !std::isfinite(value))
+            return std::nullopt;
+        return negative ? -value : value;
+    }
+
+    bool negative = false;
+    bool anyDigit = false;
+    bool complete = true;  // false when an exponent mark was read without digits after it
+
+private:
+    std::array<char, kKeptDigits + 16> text_;  // only the written part is ever read
+    std::size_t kept_ = 0;
+    bool droppedNonZero_ = false;
+    std::int64_t integerDigits_ = 0;  // significant digits before the point
+    std::int64_t leadingZeros_ = 0;   // zeros after the point before the first significant one
+    std::int64_t exponent_ = 0;
 };
 
 // Reads the longest decimal number at the start: sign, digits with an optional point,
 // an optional exponent with mark E, e, D or d.
 template <class Characters>
-Decimal scanDecimal(Characters& in) {
-    Decimal d;
+void scanDecimal(Characters& in, Decimal& d) {
     if (in.peek() == '+' || in.peek() == '-') {
         d.negative = in.peek() == '-';
         in.advance();
@@ -171,10 +221,10 @@ Decimal scanDecimal(Characters& in) {
             d.addDigit(in.peek(), true);
     }
     if (!d.anyDigit)
-        return d;
+        return;
     const int mark = in.peek();
     if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd')
-        return d;
+        return;
     in.advance();
     bool negativeExponent = false;
     if (in.peek() == '+' || in.peek() == '-') {
@@ -182,49 +232,12 @@ Decimal scanDecimal(Characters& in) {
         in.advance();
     }
     d.complete = isDigit(in.peek());
+    std::int64_t exponent = 0;
     for (; isDigit(in.peek()); in.advance()) {
-        if (d.exponent < kExponentCap)
-            d.exponent = d.exponent * 10 + (in.peek() - '0');
+        if (exponent < kExponentCap)
+            exponent = exponent * 10 + (in.peek() - '0');
     }
-    if (negativeExponent)
-        d.exponent = -d.exponent;
-    return d;
-}
-
-// The double nearest to the decimal; nullopt when it lies beyond the range of double.
-std::optional<double> nearestDouble(const Decimal& d) {
-    const double zero = d.negative ? -0.0 : 0.0;
-    if (d.kept == 0)
-        return zero;
-    // Power of ten of the first significant digit.
-    const std::int64_t magnitude =
-        (d.integerDigits > 0 ? d.integerDigits - 1 : -d.leadingZeros - 1) + d.exponent;
-    if (magnitude > 400)
-        return std::nullopt;
-    if (magnitude < -400)
-        return zero;
-
-    // "d.ddd…e±x": the significant digits, a tie-breaker, the exponent.
-    std::array<char, kKeptDigits + 16> text;
-    char* out = text.data();
-    *out++ = d.significant[0];
-    *out++ = '.';
-    out = std::copy(d.significant.begin() + 1, d.significant.begin() + d.kept, out);
-    if (d.droppedNonZero)
-        *out++ = '1';
-    *out++ = 'e';
-    out = std::to_chars(out, text.data() + text.size(), magnitude).ptr;
-
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), out, value);
-    if (error == std::errc::result_out_of_range) {
-        if (magnitude > 0)
-            return std::nullopt;
-        return zero;
-    }
-    if (error != std::errc{} || end != out || !std::isfinite(value))
-        return std::nullopt;
-    return d.negative ? -value : value;
+    d.setExponent(negativeExponent ? -exponent : exponent);
 }
 
 // "&H…" or "&O…" after the "&": 16-bit values are signed 16-bit integers, longer ones up
@@ -249,40 +262,40 @@ std::optional<double> readRadixNumber(FieldCharacters& in, unsigned radix) {
                                    : static_cast<std::int64_t>(value));
 }
 
-// The value rounded to 15 significant digits: the digits and the power of ten of the first.
-struct Rounded15 {
-    bool negative;
-    std::array<char, 15> digits;
-    int exponent;
-};
+// Most fields hold a short number in the form std::from_chars reads ("219", "7.9",
+// "-1.5e3"): such a number is read directly. Only a leading '-', digits, '.' and an
+// exponent "e±d" are common to both forms, so the general way is taken whenever the
+// next character could still continue the number, or the text is long.
+constexpr std::size_t kPlainLimit = 64;
 
-Rounded15 roundTo15(double value) {
-    // "-d.ddddddddddddddde-ddd" at most
-    std::array<char, 32> text;
-    const char* end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                    std::chars_format::scientific, 14)
-                          .ptr;
-    Rounded15 r{};
-    const char* p = text.data();
-    r.negative = *p == '-';
-    if (r.negative)
+bool mayContinueNumber(char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || isAsciiSpace(c) || isDigit(c) || c == '.' ||
+           c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+// NaN: the text is not of that kind (a plain NaN, not an optional: cheaper to pass back);
+// `whole`: the number must be the whole text.
+double readPlainly(std::string_view text, bool whole) {
+    const char* first = text.data();
+    const char* last = first + std::min(text.size(), kPlainLimit);
+    const char* p = first;
+    if (p != last && *p == '-')
         ++p;
-    r.digits[0] = *p;
-    std::memcpy(r.digits.data() + 1, p + 2, 14);
-    p += 16;  // at the 'e'
-    std::from_chars(p + 1 + (p[1] == '+'), end, r.exponent);
-    return r;
+    constexpr double kNotPlain = std::numeric_limits<double>::quiet_NaN();
+    if (p == last || !(isDigit(*p) || *p == '.'))
+        return kNotPlain;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    const auto length = static_cast<std::size_t>(end - first);
+    if (error != std::errc{})
+        return kNotPlain;
+    if (length != text.size() && (whole || mayContinueNumber(text[length])))
+        return kNotPlain;
+    return value;
 }
 
-std::size_t withoutTrailingZeros(const char* digits, std::size_t count) {
-    while (count > 0 && digits[count - 1] == '0')
-        --count;
-    return count;
-}
-
-}  // namespace
-
-std::optional<double> readField(std::string_view text) {
+// The general way, apart so that the direct one stays small.
+[[gnu::noinline]] std::optional<double> readFieldGenerally(std::string_view text) {
     FieldCharacters in(text);
     if (in.peek() == '&') {
         in.advance();
@@ -293,96 +306,71 @@ std::optional<double> readField(std::string_view text) {
         }
         return 0.0;
     }
-    const Decimal d = scanDecimal(in);
+    Decimal d;
+    scanDecimal(in, d);
     if (!d.anyDigit)
         return 0.0;
-    return nearestDouble(d);
+    return d.nearest();
+}
+
+[[gnu::noinline]] std::optional<double> readModeNumberGenerally(std::string_view text) {
+    PlainCharacters in(text);
+    Decimal d;
+    scanDecimal(in, d);
+    if (!d.anyDigit || !d.complete || !in.atEnd())
+        return std::nullopt;
+    return d.nearest();
+}
+
+}  // namespace
+
+bool readFieldInto(std::string_view text, double& value) {
+    value = readPlainly(text, false);
+    if (!std::isnan(value))
+        return true;
+    const std::optional<double> general = readFieldGenerally(text);
+    value = general.value_or(0);
+    return general.has_value();
+}
+
+bool readModeNumberInto(std::string_view text, double& value) {
+    value = 0;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    value = readPlainly(text, true);
+    if (!std::isnan(value))
+        return true;
+    const std::optional<double> general = readModeNumberGenerally(text);
+    value = general.value_or(0);
+    return general.has_value();
+}
+
+std::optional<double> readField(std::string_view text) {
+    double value = 0;
+    if (!readFieldInto(text, value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<double> readModeNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    double value = 0;
+    if (!readModeNumberInto(text, value))
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    PlainCharacters in(text);
-    const Decimal d = scanDecimal(in);
-    if (!d.anyDigit || !d.complete || !in.atEnd())
-        return std::nullopt;
-    return nearestDouble(d);
+    return value;
 }
 
 std::string numberToText(double value) {
-    if (value == 0)
-        return "0";
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
-    const Rounded15 r = roundTo15(value);
-    const std::size_t significant = withoutTrailingZeros(r.digits.data(), 15);
-    std::string text = r.negative ? "-" : "";
-    if (r.exponent >= -4 && r.exponent <= 14) {
-        if (r.exponent < 0) {
-            text += "0.";
-            text.append(static_cast<std::size_t>(-r.exponent - 1), '0');
-            text.append(r.digits.data(), significant);
-        } else {
-            const auto integerDigits = static_cast<std::size_t>(r.exponent) + 1;
-            text.append(r.digits.data(), integerDigits);
-            if (significant > integerDigits) {
-                text += '.';
-                text.append(r.digits.data() + integerDigits, significant - integerDigits);
-            }
-        }
-        return text;
-    }
-    text += r.digits[0];
-    if (significant > 1) {
-        text += '.';
-        text.append(r.digits.data() + 1, significant - 1);
-    }
-    text += r.exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(r.exponent);
-    if (magnitude < 10)
-        text += '0';
-    text += std::to_string(magnitude);
-    return text;
+    return displayText(decimalForm(value));
 }
 
 std::string patternText(double value) {
-    if (value == 0 || !std::isfinite(value))
+    if (!std::isfinite(value))
         return ".";
-    const Rounded15 r = roundTo15(value);
-    // The value in hundredths, rounded half away from zero in decimal: its digits are the
-    // first `kept` of the 15, then zeros.
-    const int kept = r.exponent + 3;
-    std::string hundredths;
-    if (kept >= 15) {
-        hundredths.assign(r.digits.data(), 15);
-        hundredths.append(static_cast<std::size_t>(kept - 15), '0');
-    } else if (kept >= 0) {
-        hundredths.assign(r.digits.data(), static_cast<std::size_t>(kept));
-        if (r.digits[static_cast<std::size_t>(kept)] >= '5') {
-            std::size_t i = hundredths.size();
-            while (i > 0 && hundredths[i - 1] == '9')
-                hundredths[--i] = '0';
-            if (i == 0) {
-                hundredths.insert(hundredths.begin(), '1');
-            } else {
-                ++hundredths[i - 1];
-            }
-        }
-    }
-    if (hundredths.size() < 3)
-        hundredths.insert(0, 3 - hundredths.size(), '0');
-    const std::size_t point = hundredths.size() - 2;
-    const std::size_t firstInteger = std::min(hundredths.find_first_not_of('0'), point);
-    const std::size_t decimals = withoutTrailingZeros(hundredths.data() + point, 2);
-    // A value that shows as nothing but the point carries no sign.
-    const bool showsZero = firstInteger == point && decimals == 0;
-    std::string text = r.negative && !showsZero ? "-" : "";
-    text.append(hundredths, firstInteger, point - firstInteger);
-    text += '.';
-    text.append(hundredths, point, decimals);
-    return text;
+    return patternText(decimalForm(value));
 }
 
 }  // namespace core

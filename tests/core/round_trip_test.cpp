@@ -45,7 +45,7 @@ TEST(RoundTrip, WrittenTextsReadBackAsTheSameValue) {
         const std::string text = core::numberToText(value);
         const std::optional<double> read = core::readField(text);
         const bool ok = read && *read == std::strtod(text.c_str(), nullptr) &&
-                        core::numberToText(*read) == text;
+                        core::numberToText(*read) == text && core::readField(" " + text) == read;
         if (!ok) {
             ++failures;
             ADD_FAILURE() << "value " << std::hexfloat << value << " written <" << text << ">";

@@ -1,0 +1,141 @@
+#include "core/decimal_form.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+
+namespace core {
+namespace {
+
+std::size_t withoutTrailingZeros(const char* digits, std::size_t count) {
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    return count;
+}
+
+// A few characters at a time: plain loops, cheaper than calls to memcpy.
+char* writeZeros(char* out, std::size_t count) {
+    for (; count > 0; --count)
+        *out++ = '0';
+    return out;
+}
+
+char* writeDigits(char* out, const char* digits, std::size_t count) {
+    for (; count > 0; --count)
+        *out++ = *digits++;
+    return out;
+}
+
+}  // namespace
+
+DecimalForm decimalForm(double value) {
+    DecimalForm form;
+    if (value == 0)
+        return form;
+    // "-d.ddddddddddddddde-ddd" at most: correctly rounded from the double's exact value.
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+    const char* p = text;
+    form.negative = *p == '-';
+    if (form.negative)
+        ++p;
+    form.zero = false;
+    form.digits[0] = p[0];
+    std::memcpy(form.digits.data() + 1, p + 2, 14);
+    p += 17;  // the exponent's sign, then at least two digits
+    const bool negativeExponent = *p++ == '-';
+    for (; p != end; ++p)
+        form.exponent = form.exponent * 10 + (*p - '0');
+    if (negativeExponent)
+        form.exponent = -form.exponent;
+    return form;
+}
+
+std::string displayText(const DecimalForm& form) {
+    if (form.zero)
+        return "0";
+    const std::size_t significant = withoutTrailingZeros(form.digits.data(), 15);
+    // "-0.000ddddddddddddddd" or "-d.ddddddddddddddE-ddd" at most
+    char text[32];
+    char* out = text;
+    if (form.negative)
+        *out++ = '-';
+    if (form.exponent >= -4 && form.exponent <= 14) {
+        if (form.exponent < 0) {
+            *out++ = '0';
+            *out++ = '.';
+            out = writeZeros(out, static_cast<std::size_t>(-form.exponent - 1));
+            out = writeDigits(out, form.digits.data(), significant);
+        } else {
+            const auto integerDigits = static_cast<std::size_t>(form.exponent) + 1;
+            out = writeDigits(out, form.digits.data(), integerDigits);
+            if (significant > integerDigits) {
+                *out++ = '.';
+                out = writeDigits(out, form.digits.data() + integerDigits,
+                                  significant - integerDigits);
+            }
+        }
+        return std::string(text, out);
+    }
+    *out++ = form.digits[0];
+    if (significant > 1) {
+        *out++ = '.';
+        out = writeDigits(out, form.digits.data() + 1, significant - 1);
+    }
+    *out++ = 'E';
+    *out++ = form.exponent < 0 ? '-' : '+';
+    const int magnitude = form.exponent < 0 ? -form.exponent : form.exponent;
+    if (magnitude < 10)
+        *out++ = '0';
+    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
+    return std::string(text, out);
+}
+
+std::string patternText(const DecimalForm& form) {
+    // The value in hundredths, rounded half away from zero in decimal: the first `kept`
+    // of the 15 digits, then zeros. At most 309 integer digits and two decimals.
+    char hundredths[330];
+    std::size_t length = 0;
+    const int kept = form.zero ? -1 : form.exponent + 3;
+    if (kept >= 15) {
+        writeZeros(writeDigits(hundredths, form.digits.data(), 15),
+                   static_cast<std::size_t>(kept - 15));
+        length = static_cast<std::size_t>(kept);
+    } else if (kept >= 0) {
+        length = static_cast<std::size_t>(kept);
+        writeDigits(hundredths + 1, form.digits.data(), length);
+        hundredths[0] = '0';  // room for a carry into a new first digit
+        if (form.digits[length] >= '5') {
+            std::size_t i = length;
+            while (hundredths[i] == '9')
+                hundredths[i--] = '0';
+            ++hundredths[i];
+        }
+        ++length;
+    }
+    // Pad to "0.00" so that the point always has two decimals and an integer part.
+    char padded[334];
+    const std::size_t padding = length < 3 ? 3 - length : 0;
+    writeDigits(writeZeros(padded, padding), hundredths, length);
+    length += padding;
+
+    const std::size_t point = length - 2;
+    std::size_t firstInteger = 0;
+    while (firstInteger < point && padded[firstInteger] == '0')
+        ++firstInteger;
+    const std::size_t decimals = withoutTrailingZeros(padded + point, 2);
+    // A value that shows as nothing but the point carries no sign.
+    const bool showsZero = firstInteger == point && decimals == 0;
+
+    std::string text;
+    text.reserve(point - firstInteger + 4);
+    if (form.negative && !showsZero)
+        text += '-';
+    text.append(padded + firstInteger, point - firstInteger);
+    text += '.';
+    text.append(padded + point, decimals);
+    return text;
+}
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#pragma once
+// A double rounded to 15 significant decimal digits, the form both number-to-text rules
+// start from. Compute writes a result and its printed line from one rounding.
+
+#include <array>
+#include <string>
+
+namespace core {
+
+struct DecimalForm {
+    bool negative = false;
+    bool zero = true;
+    std::array<char, 15> digits{};  // the first is not '0' unless zero
+    int exponent = 0;               // power of ten of the first digit
+};
+
+DecimalForm decimalForm(double value);             // value finite
+std::string displayText(const DecimalForm& form);  // rule (c)
+std::string patternText(const DecimalForm& form);  // rule (d)
+
+}  // namespace core
