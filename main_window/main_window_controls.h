@@ -11,6 +11,7 @@
 
 #include "main_window/input_field.h"
 #include "main_window/main_window.h"
+#include "toolkit/check_box.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
@@ -62,6 +63,8 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
         return toolkit::makeLabel(parent, name, caption, twips, style);
     } else if constexpr (std::is_same_v<Widget, QPushButton>) {
         return toolkit::makePushButton(parent, name, caption, twips);
+    } else if constexpr (std::is_same_v<Widget, QCheckBox>) {
+        return toolkit::makeCheckBox(parent, name, twips);
     } else {
         Widget* widget;
         if constexpr (std::is_same_v<Widget, toolkit::PictureBox>) {

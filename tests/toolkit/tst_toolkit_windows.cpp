@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
+#include "toolkit/check_box.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
@@ -153,6 +155,37 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(otherClicks.count(), 0);
         QVERIFY(!other->isDefault());
+    }
+
+    // The box shows whole in a control narrower than the style's box, and still ticks.
+    void checkBoxShowsWhole_data() {
+        QTest::addColumn<int>("widthTwips");
+        QTest::newRow("13 pixels") << 200;
+        QTest::newRow("17 pixels") << 255;
+    }
+    void checkBoxShowsWhole() {
+        QFETCH(int, widthTwips);
+        QWidget window;
+        window.resize(60, 60);
+        QCheckBox* box = toolkit::makeCheckBox(&window, "Check1", {0, 0, widthTwips, 360});
+        QCOMPARE(box->objectName(), QStringLiteral("Check1"));
+        QCOMPARE(box->size(), QSize(toolkit::pixels(widthTwips), 24));
+        QVERIFY(box->text().isEmpty());
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+        QVERIFY(indicator <= box->width());
+        QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box), indicator);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = box->grab().toImage();
+        const QColor inside = image.pixelColor(indicator / 2, box->height() / 2);
+        bool rightEdgeDrawn = false;
+        for (int y = 0; y < image.height(); ++y) {
+            rightEdgeDrawn |= image.pixelColor(indicator - 1, y) != inside &&
+                              image.pixelColor(indicator - 1, y).alpha() > 0;
+        }
+        QVERIFY(rightEdgeDrawn);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(indicator / 2, box->height() / 2));
+        QVERIFY(box->isChecked());
     }
 
     // A window with a menu bar puts its client area, below the menu bar, where asked.

@@ -1,0 +1,44 @@
+#include "toolkit/check_box.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+
+#include "toolkit/geometry.h"
+
+namespace toolkit {
+
+namespace {
+
+class IndicatorFitsStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (widget && (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)) {
+            return qMin(size, widget->width());  // square, as wide as the control at most
+        }
+        return size;
+    }
+};
+
+QStyle* indicatorFitsStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new IndicatorFitsStyle;
+        style->setParent(qApp);  // one for all boxes, gone with the application
+    }
+    return style;
+}
+
+}  // namespace
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QRect& twips) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    setGeometryTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
+    box->setStyle(indicatorFitsStyle());
+    return box;
+}
+
+}  // namespace toolkit
