@@ -71,11 +71,9 @@ AboutBox::~AboutBox() = default;
 void AboutBox::buildControls() {
     picIcon = new toolkit::PictureBox(QStringLiteral(":/icons/portrait.svg"), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    QSize picture = picIcon->naturalSize();
-    if (picture.isEmpty()) {
-        picture = toolkit::sizeFromTwips(1380, 1800);
-    }
-    picIcon->setGeometry(QRect(toolkit::rectFromTwips(120, 240, 0, 0).topLeft(), picture));
+    // The box takes the picture's own size, 92 × 120.
+    picIcon->setGeometry(
+        QRect(toolkit::rectFromTwips(120, 240, 0, 0).topLeft(), picIcon->naturalSize()));
     picIcon->setFocusPolicy(Qt::TabFocus);
 
     lblVersion = toolkit::makeLabel(this, "lblVersion", QStringLiteral("版本 "),
