@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -201,6 +203,7 @@ void ArtworkTest::diagramMarksItsLetters_data() {
 }
 
 // The letters are those of the fields' captions; a stray or missing one misleads the reader.
+// Their face must be installed, or Qt silently draws them in another.
 void ArtworkTest::diagramMarksItsLetters() {
     QFETCH(QString, name);
     QFETCH(QStringList, letters);
@@ -208,14 +211,26 @@ void ArtworkTest::diagramMarksItsLetters() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader svg(&file);
     QSet<QString> marked;
+    QSet<QString> faces;
     while (!svg.atEnd()) {
-        if (svg.readNext() == QXmlStreamReader::StartElement &&
-            svg.name() == QLatin1String("text")) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (svg.attributes().hasAttribute(QStringLiteral("font-family"))) {
+            faces.insert(svg.attributes().value(QStringLiteral("font-family")).toString());
+        }
+        if (svg.name() == QLatin1String("text")) {
             marked.insert(svg.readElementText());
         }
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
     QCOMPARE(marked, QSet<QString>(letters.begin(), letters.end()));
+    QVERIFY(!faces.isEmpty());
+#ifdef Q_OS_LINUX
+    for (const QString& face : faces) {
+        QCOMPARE(QFontInfo(QFont(face)).family(), face);
+    }
+#endif
 }
 
 void ArtworkTest::iconOnThePixelGrid_data() {
