@@ -1,0 +1,593 @@
+#include "event_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/numeric_text.h"
+#include "form1_rules.h"
+#include "main_window/main_window.h"
+#include "toolkit/drawing_surface.h"
+
+namespace {
+
+constexpr int kTrailLength = 30;
+
+QString shortened(const QString& text) {
+    QString shown = text.left(40);
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    shown.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    shown.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    shown.replace(QChar(0), QLatin1String("\\0"));
+    return QLatin1Char('"') + shown +
+           (text.size() > 40 ? QStringLiteral("…\" (%1 chars)").arg(text.size())
+                             : QStringLiteral("\""));
+}
+
+bool isInputField(const QString& name) {
+    const auto& fields = form1_rules::kInputFields;
+    return std::any_of(std::begin(fields), std::end(fields),
+                       [&](const char* field) { return name == QLatin1String(field); });
+}
+
+bool hasControlCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+}  // namespace
+
+EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed), form1_(form1) {
+    for (int n = 1; n <= 9; ++n) {
+        fields_[n] = form1->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+        Q_ASSERT(fields_[n]);
+    }
+    check1_ = form1->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    check2_ = form1->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    compute_ = form1->findChild<QPushButton*>(QStringLiteral("Command1"));
+    reset_ = form1->findChild<QPushButton*>(QStringLiteral("Command2"));
+    label9_ = form1->findChild<QLabel*>(QStringLiteral("Label9"));
+    Q_ASSERT(check1_ && check2_ && compute_ && reset_ && label9_);
+}
+
+void EventDriver::runAction() {
+    if (aboutBox() && aboutBox()->isVisible() && random_.percent(8)) {
+        aboutAction();
+    } else if (sheet()) {
+        sheetAction();
+    } else {
+        mainWindowAction();
+    }
+}
+
+// ---- The main window ----
+
+void EventDriver::mainWindowAction() {
+    activate(form1_);
+    const int roll = random_.below(100);
+    if (lastMode_ == 0) {
+        // The welcome state offers the menus and a banner that ignores clicks.
+        if (roll < 6) {
+            openAbout();
+        } else if (roll < 10) {
+            openSheet();
+        } else if (roll >= 20 || !clickOnLabel()) {
+            modeCommand();
+        }
+        return;
+    }
+    bool done = false;
+    if (roll < 8) {
+        modeCommand();
+        done = true;
+    } else if (roll < 10) {
+        openSheet();
+        done = true;
+    } else if (roll < 13) {
+        openAbout();
+        done = true;
+    } else if (roll < 23) {
+        done = pairEvent();
+    } else if (roll < 33) {
+        done = pressButton(compute_);
+    } else if (roll < 37) {
+        done = pressButton(reset_);
+    } else if (roll < 52) {
+        done = enterInField();
+    } else if (roll < 60) {
+        done = tabInWindow();
+    } else if (roll < 95) {
+        done = typeIntoField();
+    } else {
+        done = clickOnLabel();
+    }
+    if (!done) {
+        modeCommand();
+    }
+}
+
+void EventDriver::modeCommand() {
+    const form1_rules::ModeCommand& command = random_.pick(form1_rules::kModeCommands);
+    QAction* action = form1_->findChild<QAction*>(QLatin1String(command.action));
+    check(action != nullptr, QStringLiteral("no menu command %1").arg(command.action));
+    if (!action) {
+        return;
+    }
+    Effect effect{.kind = Effect::Mode, .mode = command.mode};
+    deliver(QStringLiteral("menu %1").arg(command.action), effect, [action] { action->trigger(); });
+}
+
+bool EventDriver::pairEvent() {
+    QCheckBox* box = random_.percent(50) ? check1_ : check2_;
+    if (!box->isVisible()) {
+        return false;
+    }
+    const Effect effect{.kind = Effect::Pair, .box = box};
+    if (box->hasFocus() && random_.percent(60)) {
+        deliver(QStringLiteral("Space on %1").arg(box->objectName()), effect,
+                [box] { QTest::keyClick(box, Qt::Key_Space); });
+    } else {
+        deliver(QStringLiteral("click %1").arg(box->objectName()), effect, [box] {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        });
+    }
+    return true;
+}
+
+bool EventDriver::pressButton(QPushButton* button) {
+    if (!button->isVisible()) {
+        return false;
+    }
+    Effect effect{.kind = button == compute_ ? Effect::Compute : Effect::Reset};
+    if (button->hasFocus() && random_.percent(70)) {
+        const bool enter = random_.percent(50);
+        effect.focusWindow = form1_;
+        effect.focusTo = button->objectName();
+        deliver(
+            QStringLiteral("%1 on %2").arg(enter ? "Enter" : "Space", button->objectName()), effect,
+            [button, enter] { QTest::keyClick(button, enter ? Qt::Key_Return : Qt::Key_Space); });
+    } else {
+        deliver(QStringLiteral("click %1").arg(button->objectName()), effect,
+                [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+    return true;
+}
+
+bool EventDriver::enterInField() {
+    QWidget* focused = form1_->focusWidget();
+    QLineEdit* target = nullptr;
+    if (focused && focused->isVisible() && random_.percent(70)) {
+        target = qobject_cast<QLineEdit*>(focused);
+        if (!target) {
+            // Enter on a box moves nothing; on a button it presses it, which pressButton covers.
+            if (qobject_cast<QCheckBox*>(focused)) {
+                deliver(QStringLiteral("Enter on %1").arg(focused->objectName()),
+                        {.focusWindow = form1_, .focusTo = focused->objectName()},
+                        [focused] { QTest::keyClick(focused, Qt::Key_Return); });
+                return true;
+            }
+            return false;
+        }
+    } else {
+        const int number = random_.pick({1, 2, 3, 6, 7, 8, 9, 5});
+        target = field(number);
+        if (!target->isVisible()) {
+            return false;
+        }
+        giveFocusByClick(target, {.focusWindow = form1_, .focusTo = target->objectName()});
+    }
+    const QString name = target->objectName();
+    const bool isInput = name != QLatin1String("Text5");
+    Effect effect{.focusWindow = form1_,
+                  .focusTo = isInput ? form1_rules::enterTarget(name, lastMode_) : name};
+    effect.selectAll = isInputField(effect.focusTo);
+    const bool keypad = random_.percent(30);
+    deliver(QStringLiteral("%1 in %2").arg(keypad ? "keypad Enter" : "Return", name), effect,
+            [target, keypad] {
+                QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            });
+    return true;
+}
+
+bool EventDriver::tabInWindow() {
+    QWidget* focused = form1_->focusWidget();
+    if (!focused || !focused->isVisible()) {
+        return false;
+    }
+    const bool backwards = random_.percent(35);
+    const auto& order = form1_rules::kTabOrder;
+    const int count = static_cast<int>(std::size(order));
+    const auto at = std::find_if(std::begin(order), std::end(order), [&](const char* name) {
+        return focused->objectName() == QLatin1String(name);
+    });
+    Effect effect;
+    if (at != std::end(order)) {
+        int index = static_cast<int>(at - std::begin(order));
+        for (int step = 0; step < count; ++step) {
+            index = (index + (backwards ? count - 1 : 1)) % count;
+            QWidget* candidate = form1_->findChild<QWidget*>(QLatin1String(order[index]));
+            if (candidate && candidate->isVisible()) {
+                break;
+            }
+        }
+        effect.focusWindow = form1_;
+        effect.focusTo = QLatin1String(order[index]);
+        effect.selectAll = isInputField(effect.focusTo);
+    }
+    deliver(
+        QStringLiteral("%1 from %2").arg(backwards ? "Shift+Tab" : "Tab", focused->objectName()),
+        effect, [focused, backwards] {
+            QTest::keyClick(focused, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        });
+    return true;
+}
+
+bool EventDriver::typeIntoField() {
+    const int number = random_.pick({1, 2, 3, 6, 7, 8, 9, 5});
+    QLineEdit* target = field(number);
+    if (!target->isVisible()) {
+        return false;
+    }
+    giveFocusByClick(target, {.focusWindow = form1_, .focusTo = target->objectName()});
+    const Effect effect{.kind = Effect::TypeInto, .field = number};
+    if (number == 5) {
+        text5FromUser_ = true;
+    }
+    if (random_.percent(60)) {
+        typeText(target, effect, makeTypableInput(random_));
+    } else {
+        pasteIntoField(target, effect);
+    }
+    return true;
+}
+
+bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& effect) {
+    const BadInput input = makeBadInput(random_);
+    countInput(input);
+    const QString before = target->text();
+    const bool byInputMethod = random_.percent(30);
+    if (byInputMethod) {
+        deliver(QStringLiteral("input method commits %1 (%2) into %3")
+                    .arg(shortened(input.text), inputKindName(input.kind), target->objectName()),
+                effect, [target, &input] {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(input.text);
+                    QApplication::sendEvent(target, &commit);
+                });
+    } else {
+        QGuiApplication::clipboard()->setText(input.text);
+        deliver(QStringLiteral("paste %1 (%2) into %3")
+                    .arg(shortened(input.text), inputKindName(input.kind), target->objectName()),
+                effect, [target] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
+    }
+    // Into an empty field the whole text arrives, nothing lost on the way.
+    if (before.isEmpty() && !hasControlCharacters(input.text)) {
+        check(target->text() == input.text,
+              QStringLiteral("%1 holds %2 after %3 was put into it empty")
+                  .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
+    }
+    return true;
+}
+
+bool EventDriver::clickOnLabel() {
+    static const char* const names[] = {"Label0", "Label1",  "Label3", "Label6", "Label7",
+                                        "Label9", "Label10", "Image1", "Image3", "Image8"};
+    const char* name = random_.pick(names);
+    QWidget* target = form1_->findChild<QWidget*>(QLatin1String(name));
+    if (!target || !target->isVisible()) {
+        return false;
+    }
+    const QPoint inside(random_.below(qMax(1, target->width())),
+                        random_.below(qMax(1, target->height())));
+    deliver(QStringLiteral("click %1 at %2,%3").arg(name).arg(inside.x()).arg(inside.y()), {},
+            [target, inside] { QTest::mouseClick(target, Qt::LeftButton, {}, inside); });
+    return true;
+}
+
+void EventDriver::openSheet() {
+    QAction* action = form1_->findChild<QAction*>(QStringLiteral("mwz"));
+    ++sheetOpenings_;
+    deliver(QStringLiteral("menu mwz"), {.kind = Effect::OpenSheet},
+            [action] { action->trigger(); });
+}
+
+void EventDriver::openAbout() {
+    QAction* action = form1_->findChild<QAction*>(QStringLiteral("ZC"));
+    ++aboutOpenings_;
+    deliver(QStringLiteral("menu ZC"), {.kind = Effect::OpenAbout},
+            [action] { action->trigger(); });
+}
+
+// ---- The sheet ----
+
+void EventDriver::sheetAction() {
+    QWidget* window = sheet();
+    activate(window);
+    const auto cell = [window](int n) {
+        return window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    };
+    const auto button = [window](const char* name) {
+        return window->findChild<QPushButton*>(QLatin1String(name));
+    };
+    const int roll = random_.below(100);
+    QWidget* focused = window->focusWidget();
+    const int focusedCell = focused && focused->objectName().startsWith(QLatin1String("Text"))
+                                ? focused->objectName().mid(4).toInt()
+                                : 0;
+    if (roll < 45) {
+        const int n = 1 + random_.below(100);
+        QLineEdit* target = cell(n);
+        giveFocusByClick(target, {.focusWindow = window, .focusTo = target->objectName()});
+        const Effect effect{.kind = Effect::TypeInto, .cell = n};
+        if (random_.percent(50)) {
+            typeText(target, effect, makeTypableInput(random_, 12));
+        } else {
+            pasteIntoField(target, effect);
+        }
+    } else if (roll < 70) {
+        const int n = focusedCell ? focusedCell : 1 + random_.below(100);
+        QLineEdit* target = cell(n);
+        if (!focusedCell) {
+            giveFocusByClick(target, {.focusWindow = window, .focusTo = target->objectName()});
+        }
+        const QString to =
+            n == 1 ? QStringLiteral("Command1") : QStringLiteral("Text%1").arg(n - 1);
+        deliver(QStringLiteral("Return in sheet cell %1").arg(n),
+                {.focusWindow = window, .focusTo = to, .selectAll = n != 1},
+                [target] { QTest::keyClick(target, Qt::Key_Return); });
+    } else if (roll < 80 && focused) {
+        // Command1, the cells in ascending order, Command2, Command3, round again.
+        const QString name = focused->objectName();
+        const int index = name == QLatin1String("Command1")   ? 0
+                          : name == QLatin1String("Command2") ? 101
+                          : name == QLatin1String("Command3") ? 102
+                                                              : name.mid(4).toInt();
+        const int next = (index + 1) % 103;
+        const QString to = next == 0     ? QStringLiteral("Command1")
+                           : next == 101 ? QStringLiteral("Command2")
+                           : next == 102 ? QStringLiteral("Command3")
+                                         : QStringLiteral("Text%1").arg(next);
+        deliver(QStringLiteral("Tab in sheet from %1").arg(name),
+                {.focusWindow = window, .focusTo = to, .selectAll = next >= 1 && next <= 100},
+                [focused] { QTest::keyClick(focused, Qt::Key_Tab); });
+    } else if (roll < 92) {
+        QPushButton* sum = button("Command1");
+        if (sum->hasFocus() && random_.percent(50)) {
+            deliver(QStringLiteral("Enter on sheet Sum"), {.kind = Effect::Sum},
+                    [sum] { QTest::keyClick(sum, Qt::Key_Return); });
+        } else {
+            deliver(QStringLiteral("click sheet Sum"), {.kind = Effect::Sum},
+                    [sum] { QTest::mouseClick(sum, Qt::LeftButton); });
+        }
+    } else if (roll < 96) {
+        QPushButton* reset = button("Command2");
+        deliver(QStringLiteral("click sheet Reset"), {.kind = Effect::SheetReset},
+                [reset] { QTest::mouseClick(reset, Qt::LeftButton); });
+    } else if (roll < 98) {
+        QPushButton* exit = button("Command3");
+        deliver(QStringLiteral("click sheet Exit"), {.kind = Effect::LeaveSheet},
+                [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
+    } else {
+        deliver(QStringLiteral("close box of the sheet"), {.kind = Effect::LeaveSheet},
+                [window] { window->windowHandle()->close(); });
+    }
+}
+
+// ---- The About box ----
+
+void EventDriver::aboutAction() {
+    QWidget* box = aboutBox();
+    activate(box);
+    QWidget* ok = box->findChild<QWidget*>(QStringLiteral("cmdOK"));
+    QWidget* launcher = box->findChild<QWidget*>(QStringLiteral("cmdSysInfo"));
+    QWidget* focused = box->focusWidget();
+    switch (random_.below(7)) {
+        case 0:
+            deliver(QStringLiteral("click cmdOK"), {.kind = Effect::CloseAbout},
+                    [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+            break;
+        case 1:
+            deliver(QStringLiteral("Esc in the About box"), {.kind = Effect::CloseAbout},
+                    [box] { QTest::keyClick(box, Qt::Key_Escape); });
+            break;
+        case 2:
+            deliver(QStringLiteral("close box of the About box"), {.kind = Effect::CloseAbout},
+                    [box] { box->windowHandle()->close(); });
+            break;
+        case 3: {
+            if (focused == launcher) {
+                pressLauncher(QStringLiteral("Enter on cmdSysInfo"),
+                              [launcher] { QTest::keyClick(launcher, Qt::Key_Return); });
+            } else {
+                QWidget* target = focused ? focused : box;
+                deliver(QStringLiteral("Enter on %1 in the About box").arg(nameOf(focused)),
+                        {.kind = Effect::CloseAbout},
+                        [target] { QTest::keyClick(target, Qt::Key_Return); });
+            }
+            break;
+        }
+        case 4: {
+            static const char* const order[] = {"cmdOK", "picIcon", "cmdSysInfo"};
+            const auto at = std::find_if(std::begin(order), std::end(order), [&](const char* n) {
+                return nameOf(focused) == QLatin1String(n);
+            });
+            Effect effect;
+            if (at != std::end(order)) {
+                effect.focusWindow = box;
+                effect.focusTo = QLatin1String(order[(at - std::begin(order) + 1) % 3]);
+            }
+            QWidget* target = focused ? focused : box;
+            deliver(QStringLiteral("Tab in the About box from %1").arg(nameOf(focused)), effect,
+                    [target] { QTest::keyClick(target, Qt::Key_Tab); });
+            break;
+        }
+        case 5:
+            pressLauncher(QStringLiteral("click cmdSysInfo"),
+                          [launcher] { QTest::mouseClick(launcher, Qt::LeftButton); });
+            break;
+        default:
+            pressLauncher(QStringLiteral("Alt+S in the About box"),
+                          [box] { QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); });
+            break;
+    }
+}
+
+void EventDriver::pressLauncher(const QString& what, const std::function<void()>& send) {
+    // The launcher ends in a modal message here, where there is no registry: a timer answers it
+    // from inside the message's own event loop.
+    auto message = std::make_shared<QString>();
+    auto* closer = new QTimer(form1_);
+    closer->setInterval(5);
+    QObject::connect(closer, &QTimer::timeout, closer, [closer, message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *message = box->text();
+            box->button(QMessageBox::Ok)->click();
+            closer->stop();
+        }
+    });
+    closer->start();
+    // An access key presses its button a moment later, as a click would show it.
+    deliver(what, {}, [&send, message] {
+        send();
+        (void)QTest::qWaitFor([&] { return !message->isEmpty(); }, 2000);
+    });
+    delete closer;
+    ++messagesClosed_;
+    check(*message == QStringLiteral("此时系统信息不可用"),
+          QStringLiteral("the launcher's message reads %1").arg(shortened(*message)));
+}
+
+// ---- Delivery ----
+
+void EventDriver::activate(QWidget* window) {
+    if (QApplication::activeWindow() != window) {
+        // What a click on the window's frame does.
+        QApplication::setActiveWindow(window);
+        settle();
+    }
+}
+
+void EventDriver::giveFocusByClick(QLineEdit* target, const Effect& effect) {
+    if (target->hasFocus()) {
+        return;
+    }
+    const QPoint at(target->width() / 2, target->height() / 2);
+    Effect clicked = effect;
+    clicked.selectAll =
+        target->objectName() != QLatin1String("Text5") || effect.focusWindow != form1_;
+    deliver(QStringLiteral("click %1").arg(target->objectName()), clicked,
+            [target, at] { QTest::mouseClick(target, Qt::LeftButton, {}, at); });
+}
+
+void EventDriver::typeText(QLineEdit* target, const Effect& effect, const BadInput& input) {
+    countInput(input);
+    const QString before = target->text();
+    const bool replaced = before.isEmpty() || target->selectedText() == before;
+    for (qsizetype i = 0; i < input.text.size() && failure_.isEmpty(); ++i) {
+        QString key(input.text[i]);
+        if (input.text[i].isHighSurrogate() && i + 1 < input.text.size()) {
+            key += input.text[++i];
+        }
+        deliver(QStringLiteral("type %1 into %2").arg(shortened(key), target->objectName()), effect,
+                [target, key] {
+                    const QChar c = key[0];
+                    if (key.size() == 1 && c.unicode() > 0x20 && c.unicode() < 0x7F) {
+                        QTest::keyClick(target, c.toLatin1());
+                    } else {
+                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key,
+                                            Qt::NoModifier);
+                    }
+                });
+    }
+    if (replaced && failure_.isEmpty()) {
+        check(target->text() == input.text,
+              QStringLiteral("%1 holds %2 after %3 was typed over its selected text")
+                  .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
+    }
+}
+
+void EventDriver::countInput(const BadInput& input) {
+    ++inputs_;
+    ++inputsByKind_[static_cast<int>(input.kind)];
+}
+
+void EventDriver::deliver(const QString& what, const Effect& effect,
+                          const std::function<void()>& send) {
+    if (!failure_.isEmpty()) {
+        return;
+    }
+    trail_.append(QStringLiteral("%1: %2").arg(events_ + 1).arg(what));
+    if (trail_.size() > kTrailLength) {
+        trail_.removeFirst();
+    }
+    const Form1State before = readForm1();
+    const SheetState sheetBefore = readSheet();
+    send();
+    settle();
+    ++events_;
+    const Form1State after = readForm1();
+    checkForm1(effect, before, after);
+    checkSheet(effect, sheetBefore, readSheet());
+    checkInvariants(effect, after);
+}
+
+void EventDriver::check(bool condition, const QString& what) {
+    if (!condition && failure_.isEmpty()) {
+        failure_ = what;
+    }
+}
+
+// ---- Reading the windows ----
+
+Form1State EventDriver::readForm1() const {
+    Form1State state;
+    state.tag = form1_->tag();
+    state.check1 = check1_->isChecked();
+    state.check2 = check2_->isChecked();
+    for (int n = 1; n <= 9; ++n) {
+        state.text[n] = fields_[n]->text();
+    }
+    state.label9 = label9_->text();
+    const auto* surface = form1_->findChild<toolkit::DrawingSurface*>();
+    state.printedLines = surface->printedLines().size();
+    if (!surface->printedLines().isEmpty()) {
+        state.lastPrintedLine = surface->printedLines().last();
+    }
+    return state;
+}
+
+SheetState EventDriver::readSheet() const {
+    SheetState state;
+    QWidget* window = sheet();
+    if (!window) {
+        return state;
+    }
+    state.open = true;
+    for (int n = 1; n <= 100; ++n) {
+        state.cell[n] = window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n))->text();
+    }
+    state.sum = window->findChild<QLabel*>(QStringLiteral("Label101"))->text();
+    return state;
+}
+
+QWidget* EventDriver::sheet() const {
+    QWidget* window = nullptr;
+    liveWindows(QStringLiteral("FORM2"), &window);
+    return window;
+}
+
+QWidget* EventDriver::aboutBox() const {
+    QWidget* window = nullptr;
+    liveWindows(QStringLiteral("frmAbout"), &window);
+    return window;
+}

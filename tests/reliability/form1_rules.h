@@ -1,0 +1,76 @@
+#pragma once
+// What the main window promises after each kind of event, as tables: which controls each mode
+// shows, which fields each mode command empties, where Enter sends the focus, the Tab order.
+
+#include <QString>
+#include <array>
+
+namespace form1_rules {
+
+struct ModeCommand {
+    const char* action;
+    int mode;
+    const char* emptied;  // field numbers: "1235" is Text1, Text2, Text3 and Text5
+};
+
+inline constexpr std::array<ModeCommand, 8> kModeCommands{{
+    {"mwy", 1, "1235"},
+    {"mwl", 2, "1235"},
+    {"myr", 3, "123456789"},
+    {"myj", 4, "12356789"},
+    {"JTHM", 5, "123456789"},
+    {"PGHM", 6, "123456789"},
+    {"HRHM", 7, "123456789"},
+    {"RJJS", 8, "12356789"},
+}};
+
+struct Shown {
+    const char* control;
+    const char* modes;  // the modes that show it: "1234567" shows it in all but mode 8
+};
+
+inline constexpr Shown kShown[] = {
+    {"Label0", ""},           {"Label1", "12345678"}, {"Text1", "12345678"},
+    {"Label10", "12345678"},  {"Label2", "12345678"}, {"Text2", "12345678"},
+    {"Label11", "12345678"},  {"Label3", "1234567"},  {"Text3", "1234567"},
+    {"Label12", "1234567"},   {"Label4", "345"},      {"Text6", "345"},
+    {"Label13", "34"},        {"Label5", "34"},       {"Text7", "34"},
+    {"Label14", "34"},        {"Label6", "12348"},    {"Label7", "12348"},
+    {"Check1", "1248"},       {"Check2", "1248"},     {"Text8", "3"},
+    {"Label8", "3"},          {"Text9", "3"},         {"Label15", "3"},
+    {"Text5", "12345678"},    {"Label9", "12345678"}, {"Command1", "12345678"},
+    {"Command2", "12345678"}, {"Text4", ""},          {"Image1", "1"},
+    {"Image2", "2"},          {"Image4", "3"},        {"Image3", "4"},
+    {"Image5", "5"},          {"Image6", "6"},        {"Image7", "7"},
+    {"Image8", "8"},
+};
+
+inline bool shownIn(const Shown& row, int mode) {
+    return mode > 0 && QString::fromLatin1(row.modes).contains(QChar('0' + mode));
+}
+
+inline constexpr const char* kInputFields[] = {"Text1", "Text2", "Text3", "Text6",
+                                               "Text7", "Text8", "Text9"};
+
+// Where Enter in an input field moves the focus in mode m.
+inline QString enterTarget(const QString& field, int m) {
+    if (field == "Text1")
+        return "Text2";
+    if (field == "Text2")
+        return m != 8 ? "Text3" : "Command1";
+    if (field == "Text3")
+        return m >= 3 && m < 6 ? "Text6" : "Command1";
+    if (field == "Text6")
+        return m < 5 ? "Text7" : "Command1";
+    if (field == "Text7")
+        return m == 3 ? "Text8" : "Command1";
+    if (field == "Text8")
+        return "Text9";
+    return "Command1";
+}
+
+inline constexpr const char* kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
+                                            "Text7",    "Text8", "Text9",   "Check1", "Check2",
+                                            "Command1", "Text4", "Command2"};
+
+}  // namespace form1_rules

@@ -1,0 +1,79 @@
+#include "window_state.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cmath>
+
+#include "core/numeric_text.h"
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+core::Snapshot Form1State::computeSnapshot() const {
+    return {.tag = utf8(tag),
+            .check1 = check1,
+            .check2 = check2,
+            .text1 = utf8(text[1]),
+            .text2 = utf8(text[2]),
+            .text3 = utf8(text[3]),
+            .text4 = utf8(text[4]),
+            .text6 = utf8(text[6]),
+            .text7 = utf8(text[7]),
+            .text8 = utf8(text[8]),
+            .text9 = utf8(text[9])};
+}
+
+std::optional<QString> expectedSum(const SheetState& sheet) {
+    double total = 0.0;
+    for (int n = 1; n <= 100; ++n) {
+        const std::optional<double> value = core::readField(utf8(sheet.cell[n]));
+        if (!value) {
+            return std::nullopt;
+        }
+        total += *value;
+    }
+    if (!std::isfinite(total)) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(core::numberToText(total));
+}
+
+bool isWrittenNumber(const QString& text) {
+    if (text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("nan"), Qt::CaseInsensitive)) {
+        return false;
+    }
+    const std::optional<double> value = core::readField(utf8(text));
+    return value && std::isfinite(*value) &&
+           QString::fromStdString(core::numberToText(*value)) == text;
+}
+
+QString nameOf(const QWidget* widget) {
+    return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int liveWindows(const QString& objectName, QWidget** first) {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == objectName) {
+            if (count++ == 0 && first) {
+                *first = window;
+            }
+        }
+    }
+    if (count == 0 && first) {
+        *first = nullptr;
+    }
+    return count;
+}
