@@ -203,6 +203,24 @@ private slots:
         QCOMPARE(form.label("Label9")->text(), QStringLiteral("M3"));
     }
 
+    // R is the access key of two commands in one menu: it moves between them, choosing neither.
+    void repeatedAccessKeyMovesBetweenItsCommands() {
+        Form1 form;
+        QVERIFY(form.ready());
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::AltModifier);
+        QMenu* assembly = form->findChild<QMenu*>("my");
+        QTRY_VERIFY(assembly->isVisible());
+        QTest::keyClick(assembly, Qt::Key_R);
+        QCOMPARE(assembly->activeAction()->objectName(), QStringLiteral("myr"));
+        QTest::keyClick(assembly, Qt::Key_R);
+        QCOMPARE(assembly->activeAction()->objectName(), QStringLiteral("RJJS"));
+        QTest::keyClick(assembly, Qt::Key_R);
+        QCOMPARE(assembly->activeAction()->objectName(), QStringLiteral("myr"));
+        QVERIFY(form->tag().isEmpty());
+        QTest::keyClick(assembly, Qt::Key_Return);
+        QTRY_COMPARE(form->tag(), QStringLiteral("3"));
+    }
+
     // The road of one calculation, from the menu to the printed weight, by keyboard.
     void roadOfOneCalculation() {
         Form1 form;

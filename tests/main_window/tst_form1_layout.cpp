@@ -21,6 +21,7 @@ private slots:
         QVERIFY(form.ready());
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form->windowTitle(), QStringLiteral("计算程序"));
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QVERIFY(form->tag().isEmpty());
         for (const expect::Place& place : expect::createdPlaces()) {
             QWidget* control = child(form.get(), place.name);
