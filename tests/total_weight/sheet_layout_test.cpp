@@ -73,10 +73,12 @@ private slots:
     }
 
     void icon() {
-        if (!QFile::exists(QStringLiteral(":/icons/form2.svg"))) {
-            QSKIP("the icon resource is not linked into this build");
-        }
-        QVERIFY(!sheet_->windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/form2.svg")));
+        const QImage own = sheet_->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!own.isNull());
+        const QImage mainWindows =
+            QIcon(QStringLiteral(":/icons/form1.svg")).pixmap(32, 32).toImage();
+        QVERIFY(own != mainWindows);
     }
 
     void cellsAndLabels_data() {
