@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 #include "about/about_box.h"
 #include "core/compute.h"
@@ -89,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     hint_ = new toolkit::Hint(surface_);
     hint_->setObjectName(QStringLiteral("computeHint"));
+    hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
     setTabOrderChain();
     connectHandlers();
     startUp();
