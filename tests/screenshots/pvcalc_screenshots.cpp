@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdio>
 #include <functional>
@@ -104,7 +105,9 @@ const Shot kShots[] = {
                  sheet = window;
              }
          }
-         QObject::connect(&w, &QObject::destroyed, sheet, &QObject::deleteLater);
+         // The sheet has no parent; it goes with this shot's main window.
+         QObject::connect(&w, &QObject::destroyed,
+                          [owned = QPointer<QWidget>(sheet)] { delete owned.data(); });
          const char* const weights[] = {"49.37", "49.37", "120.5", "12.8", "-3.5", "1 000"};
          for (int cell = 1; const char* weight : weights) {
              sheet->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(cell++))
