@@ -17,6 +17,12 @@ for tool in wine wineboot wineserver; do
     fi
 done
 
+for program in "$test_exe" "$marker_exe"; do
+    if [ ! -f "$program" ]; then
+        echo "FAIL: $program has not been built (target about_wine_programs)"
+        exit 1
+    fi
+done
 mkdir -p "$work_dir"
 work_dir=$(realpath "$work_dir") test_exe=$(realpath "$test_exe") marker_exe=$(realpath "$marker_exe")
 export WINEPREFIX
