@@ -16,6 +16,17 @@ void fill(const Form1& form, const Fields& fields) {
     }
 }
 
+bool hasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 QLabel* hint(const Form1& form) {
     return form.label(QStringLiteral("computeHint"));
 }
@@ -211,9 +222,15 @@ private slots:
         fill(form, {{"Text1", "1000"}, {"Text2", "2000"}});
         form.button("Command1")->click();
         form.choose("mwy");
+        // The strip above the first row, where the controls leave the printed digits' tops.
+        const QRect strip(0, 0, 120, form.label("Label1")->y());
+        const QImage before = form.surface()->grab(strip).toImage();
+        QVERIFY(hasInk(before));
         form->hide();
         form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(form.surface()->printedLines(), expected);
+        QCOMPARE(form.surface()->grab(strip).toImage(), before);
     }
 
     void allFieldsEmptyInMode1() {

@@ -79,7 +79,7 @@ private slots:
         Form1 form;
         QVERIFY(form.ready());
         form.choose("mwy");
-        form_test_focus(form, control);
+        focusOn(form, control);
         form.pressEnter();
         QCOMPARE(form.focusName(), control);
     }
@@ -100,7 +100,7 @@ private slots:
         if (how == QLatin1String("click")) {
             QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
         } else {
-            form_test_focus(form, "Text1");
+            focusOn(form, "Text1");
             if (how == QLatin1String("enter")) {
                 form.pressEnter();
             } else {
@@ -143,7 +143,7 @@ private slots:
             }
         }
         expected << expected.first();
-        form_test_focus(form, "Text5");
+        focusOn(form, "Text5");
         QStringList forward{form.focusName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -252,7 +252,7 @@ private slots:
     }
 
 private:
-    static void form_test_focus(const Form1& form, const QString& name) {
+    static void focusOn(const Form1& form, const QString& name) {
         QWidget* control = form1_test::child(form.get(), name);
         control->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), control);
