@@ -281,6 +281,42 @@ private slots:
         QCOMPARE(form.field("Text4")->text(), density);
     }
 
+    // Steps are mode commands, or "click Check1" / "click Check2".
+    void choicePairSequences_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("check1");
+        QTest::addColumn<bool>("check2");
+        QTest::addColumn<QString>("density");
+        QTest::newRow("耳座安装尺寸 from start") << QStringList{"myr"} << false << false << "";
+        QTest::newRow("then 圆桶重量") << QStringList{"myr", "mwy"} << false << true << "7.9";
+        QTest::newRow("圆桶 ticked, 盘管换热面积")
+            << QStringList{"myj", "click Check2", "PGHM"} << false << true << "7.9";
+        QTest::newRow("then 容积计算")
+            << QStringList{"myj", "click Check2", "PGHM", "RJJS"} << true << false << "8";
+        QTest::newRow("不锈钢, 立方体重量")
+            << QStringList{"mwy", "click Check1", "mwl"} << false << true << "7.9";
+        QTest::newRow("two weights in a row")
+            << QStringList{"mwl", "click Check1", "click Check1", "mwy"} << false << true << "7.9";
+    }
+    void choicePairSequences() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, check1);
+        QFETCH(bool, check2);
+        QFETCH(QString, density);
+        Form1 form;
+        QVERIFY(form.ready());
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("click "))) {
+                QTest::mouseClick(form.box(step.mid(6)), Qt::LeftButton);
+            } else {
+                form.choose(step);
+            }
+        }
+        QCOMPARE(form.box("Check1")->isChecked(), check1);
+        QCOMPARE(form.box("Check2")->isChecked(), check2);
+        QCOMPARE(form.field("Text4")->text(), density);
+    }
+
     // Every click moves the tick to the other box, whichever box was clicked.
     void choicePairClicks_data() {
         QTest::addColumn<QString>("command");
