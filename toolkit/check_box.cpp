@@ -10,13 +10,17 @@ namespace toolkit {
 
 namespace {
 
+// The layouts were made for the 13-pixel box of Windows.
+constexpr int kWindowsIndicator = 13;
+
 class IndicatorFitsStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
         if (widget && (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)) {
-            return qMin(size, widget->width());  // square, as wide as the control at most
+            // Square, as wide as the control at most, and alike in every box of a window.
+            return qMin(qMin(size, kWindowsIndicator), widget->width());
         }
         return size;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Check boxes as the windows use them: the box alone, no caption, placed in twips. Where the
-// style's box is wider than the control (Fusion's is 14 pixels, a Windows box 13), it is drawn
-// smaller so that it shows whole.
+// Check boxes as the windows use them: the box alone, no caption, placed in twips. The box is
+// drawn at most 13 pixels square, as on Windows, for whose box the layouts were made: Fusion's
+// 14 would lose its edge in a 13-pixel control.
 
 #include <QCheckBox>
 #include <QRect>

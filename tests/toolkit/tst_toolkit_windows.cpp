@@ -157,7 +157,8 @@ private slots:
         QVERIFY(!other->isDefault());
     }
 
-    // The box shows whole in a control narrower than the style's box, and still ticks.
+    // The box shows whole in a control narrower than the style's box, the same size in a
+    // wider one, and still ticks.
     void checkBoxShowsWhole_data() {
         QTest::addColumn<int>("widthTwips");
         QTest::newRow("13 pixels") << 200;
@@ -173,6 +174,8 @@ private slots:
         QVERIFY(box->text().isEmpty());
         const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
         QVERIFY(indicator <= box->width());
+        QCOMPARE(indicator,
+                 qMin(13, QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth)));
         QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box), indicator);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
