@@ -105,13 +105,27 @@ BENCHMARK_DEFINE_F(ShownWindow, FirstModeCommand)(benchmark::State& state) {
 }
 
 BENCHMARK_DEFINE_F(ShownWindow, Compute)(benchmark::State& state) {
-    trigger("mwy");
-    fillFields({{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
-    settle();
-    QPushButton* compute = named<QPushButton>(window.get(), "Command1");
+    // Each Compute prints a line below the last; past the window's bottom edge a line costs no
+    // drawing, so a fresh window takes over before that. The diameter alternates so that every
+    // click writes a new result.
+    constexpr int kVisibleLines = 10;
+    int printed = kVisibleLines;
+    QPushButton* compute = nullptr;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (printed == kVisibleLines) {
+            TearDown(state);
+            SetUp(state);
+            trigger("mwy");
+            compute = named<QPushButton>(window.get(), "Command1");
+            printed = 0;
+        }
+        fillFields({{"Text1", printed % 2 ? "219" : "273"}, {"Text2", "200"}, {"Text3", "1000"}});
+        settle();
+        state.ResumeTiming();
         compute->click();
         settle();
+        ++printed;
     }
 }
 
@@ -141,13 +155,22 @@ BENCHMARK_DEFINE_F(ShownWindow, OpenTotalWeightSheet)(benchmark::State& state) {
 
 BENCHMARK_DEFINE_F(ShownWindow, SumOf100Cells)(benchmark::State& state) {
     QWidget* sheet = openSheet();
+    QLineEdit* first = nullptr;
     for (int cell = 1; cell <= 100; ++cell) {
         const QByteArray name = "Text" + QByteArray::number(cell);
-        named<QLineEdit>(sheet, name.constData())->setText(QString::number(cell * 12.5));
+        auto* field = named<QLineEdit>(sheet, name.constData());
+        field->setText(QString::number(cell * 12.5));
+        first = first ? first : field;
     }
     QPushButton* sum = named<QPushButton>(sheet, "Command1");
     settle();
+    // The first cell alternates so that every click shows a new sum.
+    bool odd = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        first->setText((odd = !odd) ? QStringLiteral("12.5") : QStringLiteral("13.5"));
+        settle();
+        state.ResumeTiming();
         sum->click();
         settle();
     }
@@ -158,8 +181,6 @@ BENCHMARK_REGISTER_F(ShownWindow, FirstModeCommand)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Iterations(30);
-// Each Compute prints a line that stays on the background; capped, the lines stay as many as a
-// long session would leave.
 BENCHMARK_REGISTER_F(ShownWindow, Compute)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
