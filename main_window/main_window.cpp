@@ -232,9 +232,9 @@ void MainWindow::setUpMode(const char* command) {
 
     Tag = QString::number(layout->mode);
 
-    const QChar mode = QChar(u'0' + layout->mode);
+    const char digit = char('0' + layout->mode);
     for (const auto& group : mode_layouts::visibility()) {
-        const bool shown = group.shownIn.find(char(mode.unicode())) != std::string_view::npos;
+        const bool shown = group.shownIn.find(digit) != std::string_view::npos;
         for (const char* name : group.controls) {
             control(name)->setVisible(shown);
         }
