@@ -178,10 +178,12 @@ Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     if (!std::isfinite(value))
         return Failure::OutOfRange;
     const DecimalForm form = decimalForm(value);
-    Result result{value, displayText(form), std::string(branch.unit), std::nullopt};
+    // Built in place: moving a Result into the outcome would copy its short texts again.
+    Outcome outcome{std::in_place_type<Result>, value, displayText(form), std::string(branch.unit),
+                    std::nullopt};
     if (branch.printsLine)
-        result.printedLine = patternText(form);
-    return result;
+        std::get<Result>(outcome).printedLine = patternText(form);
+    return outcome;
 }
 
 }  // namespace

@@ -93,49 +93,43 @@ std::string displayText(const DecimalForm& form) {
 }
 
 std::string patternText(const DecimalForm& form) {
-    // The value in hundredths, rounded half away from zero in decimal: the first `kept`
-    // of the 15 digits, then zeros. At most 309 integer digits and two decimals.
-    char hundredths[330];
+    // The value in hundredths, rounded half away from zero in decimal: the first `kept` of
+    // the 15 digits, then zeros; at most 311 digits. Two leading zeros give every value an
+    // integer part and two decimals, a third takes a carry into a new first digit.
+    char hundredths[320];
+    hundredths[0] = hundredths[1] = hundredths[2] = '0';
+    char* const digits = hundredths + 3;
     std::size_t length = 0;
     const int kept = form.zero ? -1 : form.exponent + 3;
     if (kept >= 15) {
-        writeZeros(writeDigits(hundredths, form.digits.data(), 15),
-                   static_cast<std::size_t>(kept - 15));
         length = static_cast<std::size_t>(kept);
+        writeZeros(writeDigits(digits, form.digits.data(), 15), length - 15);
     } else if (kept >= 0) {
         length = static_cast<std::size_t>(kept);
-        writeDigits(hundredths + 1, form.digits.data(), length);
-        hundredths[0] = '0';  // room for a carry into a new first digit
+        writeDigits(digits, form.digits.data(), length);
         if (form.digits[length] >= '5') {
-            std::size_t i = length;
-            while (hundredths[i] == '9')
-                hundredths[i--] = '0';
-            ++hundredths[i];
+            char* d = digits + length;
+            while (*--d == '9')
+                *d = '0';
+            ++*d;
         }
-        ++length;
     }
-    // Pad to "0.00" so that the point always has two decimals and an integer part.
-    char padded[334];
-    const std::size_t padding = length < 3 ? 3 - length : 0;
-    writeDigits(writeZeros(padded, padding), hundredths, length);
-    length += padding;
-
-    const std::size_t point = length - 2;
-    std::size_t firstInteger = 0;
-    while (firstInteger < point && padded[firstInteger] == '0')
-        ++firstInteger;
-    const std::size_t decimals = withoutTrailingZeros(padded + point, 2);
+    const char* const point = digits + length - 2;
+    const char* first = hundredths;
+    while (first < point && *first == '0')
+        ++first;
+    const std::size_t decimals = withoutTrailingZeros(point, 2);
     // A value that shows as nothing but the point carries no sign.
-    const bool showsZero = firstInteger == point && decimals == 0;
+    const bool showsZero = first == point && decimals == 0;
 
-    std::string text;
-    text.reserve(point - firstInteger + 4);
+    char text[320];
+    char* out = text;
     if (form.negative && !showsZero)
-        text += '-';
-    text.append(padded + firstInteger, point - firstInteger);
-    text += '.';
-    text.append(padded + point, decimals);
-    return text;
+        *out++ = '-';
+    out = writeDigits(out, first, static_cast<std::size_t>(point - first));
+    *out++ = '.';
+    out = writeDigits(out, point, decimals);
+    return std::string(text, out);
 }
 
 }  // namespace core

@@ -335,10 +335,17 @@ bool readFieldInto(std::string_view text, double& value) {
 
 bool readModeNumberInto(std::string_view text, double& value) {
     value = 0;
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
         return false;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // The mode commands store a single digit.
+    if (text.size() == 1 && isDigit(text.front())) {
+        value = text.front() - '0';
+        return true;
+    }
     value = readPlainly(text, true);
     if (!std::isnan(value))
         return true;
