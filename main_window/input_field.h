@@ -1,6 +1,7 @@
 #pragma once
 // One of Form1's seven input fields: it reports Enter to the window, which moves the focus on,
-// and selects its whole text whenever it gains the focus, so typing replaces the old value.
+// and selects its whole text whenever the focus comes to it within the window (Enter, Tab, a
+// click), so typing replaces the old value.
 
 #include <QLineEdit>
 

@@ -57,6 +57,7 @@ public:
     void typeInto(const QString& name, const QString& text) const {
         QLineEdit* edit = field(name);
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QCoreApplication::processEvents();  // the field selects its text after the click
         QTest::keyClicks(edit, text);
     }
     void pressEnter() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }

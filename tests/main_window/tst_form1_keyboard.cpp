@@ -1,6 +1,7 @@
 // Enter chains, select-all on focus gain, the Tab order and one calculation typed end to end.
 
 #include <QMenu>
+#include <QMenuBar>
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
@@ -111,6 +112,43 @@ private slots:
         QTRY_COMPARE(form.field("Text2")->selectedText(), QStringLiteral("200"));
         QTest::keyClicks(form.field("Text2"), "7");
         QCOMPARE(form.field("Text2")->text(), QStringLiteral("7"));
+    }
+
+    // Back from another window or from a menu the field keeps the caret where the user left it.
+    void returningToTheWindowKeepsTheCaret_data() {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("another window") << "window";
+        QTest::newRow("a menu") << "menu";
+    }
+    void returningToTheWindowKeepsTheCaret() {
+        QFETCH(QString, away);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form.typeInto("Text1", "219");
+        QTest::keyClick(form.field("Text1"), Qt::Key_Left);
+        QTRY_VERIFY(!form.field("Text1")->hasSelectedText());
+        if (away == QLatin1String("window")) {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            QApplication::setActiveWindow(form.get());
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        } else {
+            QTest::keyClick(form.field("Text1"), Qt::Key_W, Qt::AltModifier);
+            QMenu* weights = form->findChild<QMenu*>("mw");
+            QTRY_VERIFY(weights->isVisible());
+            QTest::keyClick(weights, Qt::Key_Escape);
+            QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!weights->isVisible());
+        }
+        QTRY_COMPARE(form.focusName(), QStringLiteral("Text1"));
+        QTest::qWait(10);
+        QVERIFY(!form.field("Text1")->hasSelectedText());
+        QTest::keyClicks(form.field("Text1"), "5");
+        QCOMPARE(form.field("Text1")->text(), QStringLiteral("2159"));
     }
 
     void emptyFieldKeepsTheCaretAtItsStart() {
