@@ -8,7 +8,9 @@ PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev)
 # What .ci/run needs to build the Debian package and watch the installed program start.
-PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool)
+PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils)
+# What .ci/run needs to build and run the fuzzers.
+PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 
 pvcalc_missing_packages() {
     local pkg

@@ -42,7 +42,8 @@ echo "Starting the installed program offscreen with an empty HOME"
 echo "Starting the installed program on Xvfb with an empty HOME"
 home=$(mktemp -d)
 env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
-    xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序
+    xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序 \
+    "$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.pvcalc.desktop)"
 left=$(cd "$home" && find . -mindepth 1)
 rm -rf "$home"
 if [ -n "$left" ]; then
