@@ -1,14 +1,13 @@
 #pragma once
-// One of Form1's seven input fields: it reports Enter to the window, which moves the focus on,
-// and selects its whole text whenever the focus comes to it within the window (Enter, Tab, a
-// click), so typing replaces the old value.
+// One of Form1's seven input fields: it selects its whole text when the focus comes to it, and
+// reports Enter to the window, which moves the focus on.
 
-#include <QLineEdit>
+#include "toolkit/selecting_line_edit.h"
 
-class InputField : public QLineEdit {
+class InputField : public toolkit::SelectingLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    using toolkit::SelectingLineEdit::SelectingLineEdit;
 
 signals:
     // A key press carrying "\r" (Return or keypad Enter), reported before the field handles it.
@@ -16,5 +15,4 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 };

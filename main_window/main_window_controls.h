@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -75,6 +76,8 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
         }
         if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
             widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Qt's default limit would silently cut a long pasted text, and with it a number.
+            widget->setMaxLength(std::numeric_limits<int>::max());
         }
         widget->setObjectName(QString::fromLatin1(name));
         toolkit::setGeometryTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());

@@ -151,6 +151,28 @@ private slots:
         QCOMPARE(form.field("Text1")->text(), QStringLiteral("2159"));
     }
 
+    // A fast typist's keys, queued behind the click, still replace the old value.
+    void keysQueuedBehindTheClickReplaceTheValue() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        form.field("Text3")->setText(QStringLiteral("1000"));
+        QTest::mouseClick(form.field("Text3"), Qt::LeftButton, {}, QPoint(4, 12));
+        QTest::keyClicks(form.field("Text3"), "1200");
+        QCOMPARE(form.field("Text3")->text(), QStringLiteral("1200"));
+    }
+
+    // A pasted text is kept whole, however long.
+    void longTextsAreKeptWhole() {
+        Form1 form;
+        form.choose("myr");
+        const QString longText = QStringLiteral("1") + QString(40000, u'0');
+        for (const char* name : {"Text1", "Text5", "Text9"}) {
+            form.field(name)->setText(longText);
+            QCOMPARE(form.field(name)->text().size(), longText.size());
+        }
+    }
+
     void emptyFieldKeepsTheCaretAtItsStart() {
         Form1 form;
         QVERIFY(form.ready());

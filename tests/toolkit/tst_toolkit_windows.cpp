@@ -16,6 +16,7 @@
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
+#include "toolkit/selecting_line_edit.h"
 
 class ToolkitWindowsTest : public QObject {
     Q_OBJECT
@@ -189,6 +190,57 @@ private slots:
         QVERIFY(rightEdgeDrawn);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(indicator / 2, box->height() / 2));
         QVERIFY(box->isChecked());
+    }
+
+    // Typing "18" after the focus came: a new visit replaces "200", a return keeps the caret.
+    void selectingLineEdit_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Tab") << "tab"
+                             << "18";
+        QTest::newRow("focus from code") << "code"
+                                         << "18";
+        QTest::newRow("click, keys typed after it") << "click"
+                                                    << "18";
+        QTest::newRow("click, keys queued behind it") << "click at once"
+                                                      << "18";
+        QTest::newRow("back from another window") << "window"
+                                                  << "20018";
+    }
+    void selectingLineEdit() {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* edit = new toolkit::SelectingLineEdit(QStringLiteral("200"), &window);
+        edit->setGeometry(0, 30, 100, 24);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        if (how == QLatin1String("tab")) {
+            QTest::keyClick(before, Qt::Key_Tab);
+        } else if (how == QLatin1String("code")) {
+            edit->setFocus(Qt::OtherFocusReason);
+        } else if (how.startsWith(QLatin1String("click"))) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 12));
+            if (how == QLatin1String("click")) {
+                QTest::qWait(10);
+            }
+        } else {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setCursorPosition(3);
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, "18");
+        QCOMPARE(edit->text(), typed);
     }
 
     // A window with a menu bar puts its client area, below the menu bar, where asked.
