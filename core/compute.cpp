@@ -178,11 +178,14 @@ Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     if (!std::isfinite(value))
         return Failure::OutOfRange;
     const DecimalForm form = decimalForm(value);
-    // Built in place: moving a Result into the outcome would copy its short texts again.
-    Outcome outcome{std::in_place_type<Result>, value, displayText(form), std::string(branch.unit),
-                    std::nullopt};
+    // Filled in place: moving a Result into the outcome would copy its short texts again.
+    Outcome outcome{std::in_place_type<Result>};
+    Result& result = std::get<Result>(outcome);
+    result.value = value;
+    result.text = displayText(form);
+    result.unit = branch.unit;
     if (branch.printsLine)
-        std::get<Result>(outcome).printedLine = patternText(form);
+        result.printedLine = patternText(form);
     return outcome;
 }
 
