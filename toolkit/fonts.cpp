@@ -19,6 +19,12 @@ void installFontSubstitutions() {
         QFont::insertSubstitutions(QString::fromUtf8(kLiShu),
                                    {"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"});
     }
+    // The diagrams letter their dimensions in Noto Serif, whose δ cannot be taken for a 6;
+    // where it is missing (Windows) a serif face keeps the letters upright and serif.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Serif CJK SC"))) {
+        QFont::insertSubstitutions(QStringLiteral("Noto Serif CJK SC"),
+                                   {"Times New Roman", "Cambria", "DejaVu Serif"});
+    }
 }
 
 QFont windowFont(const char* family, double points, bool bold, bool italic) {
