@@ -7,7 +7,6 @@
 #include "toolkit/fonts.h"
 
 std::unique_ptr<QMainWindow> makeReferenceWindow() {
-    toolkit::installFontSubstitutions();
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QString::fromUtf8("计算程序"));
     // The same four menu titles as pvcalc, so that both menu bars lay out and draw the same text.

@@ -6,5 +6,6 @@
 
 class QMainWindow;
 
-// Call after the QApplication exists; the window is built but not shown.
+// Call after the QApplication exists and the fonts are mapped, as pvcalc's main() does; the
+// window is built but not shown.
 std::unique_ptr<QMainWindow> makeReferenceWindow();

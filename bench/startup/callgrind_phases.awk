@@ -1,0 +1,39 @@
+# Splits a start-up profile into its phases by what main() calls, each with its inclusive
+# instruction count; what runs before main() is loading and relocating the shared libraries.
+# Usage: awk -f callgrind_phases.awk callgrind.out
+function function_name(spec,    id, rest) {
+    if (match(spec, /^\([0-9]+\)/)) {
+        id = substr(spec, 2, RLENGTH - 2)
+        rest = substr(spec, RLENGTH + 1)
+        sub(/^ /, "", rest)
+        if (rest != "") names[id] = rest
+        return names[id]
+    }
+    return spec
+}
+function phase(callee) {
+    if (callee ~ /^QApplication::QApplication/) return "application object"
+    if (callee ~ /installFontSubstitutions/) return "font mapping"
+    if (callee ~ /^MainWindow::MainWindow|makeReferenceWindow/) return "window built"
+    if (callee ~ /^QWidget::show/) return "shown"
+    if (callee ~ /::exec\(\)/) return "event loop until the first paint"
+    return "other calls of main()"
+}
+/^fn=/ { current = function_name(substr($0, 4)); next }
+/^cfn=/ { callee = function_name(substr($0, 5)); next }
+/^calls=/ { in_call = 1; next }
+/^[0-9+*-]/ {
+    if (in_call && current == "main") {
+        cost[phase(callee)] += $2
+        in_main += $2
+    }
+    in_call = 0
+    next
+}
+/^(summary|totals):/ { summary = $2 }
+END {
+    printf "%d\tlibraries loaded, before main()\n", summary - in_main
+    split("application object|font mapping|window built|shown|event loop until the first paint|other calls of main()", phases, "|")
+    for (i = 1; i in phases; i++) printf "%d\t%s\n", cost[phases[i]], phases[i]
+    printf "%d\t(total)\n", summary
+}
