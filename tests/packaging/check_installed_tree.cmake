@@ -17,6 +17,8 @@ set(expected
   ${desktop}
   ${metainfo}
   share/doc/pvcalc/copyright
+  share/doc/pvcalc/changelog.Debian.gz
+  share/man/man1/pvcalc.1.gz
   ${hicolor}/32x32/apps/pvcalc.png
   ${hicolor}/48x48/apps/pvcalc.png
   ${hicolor}/128x128/apps/pvcalc.png
@@ -111,6 +113,18 @@ if(EXISTS ${PREFIX}/${metainfo})
   endif()
   if(NOT xml MATCHES "<binary>([^<]*)</binary>" OR NOT EXISTS ${PREFIX}/bin/${CMAKE_MATCH_1})
     problem("metainfo provides binary '${CMAKE_MATCH_1}', which is not installed in bin/")
+  endif()
+endif()
+
+# The package's version is the project's with Debian revision 1; the changelog's newest entry
+# must say so, or dpkg and lintian disagree about which version is installed.
+set(changelog ${PREFIX}/share/doc/pvcalc/changelog.Debian.gz)
+if(EXISTS ${changelog})
+  execute_process(COMMAND gzip -dc ${changelog} OUTPUT_VARIABLE text RESULT_VARIABLE failed)
+  if(failed OR NOT text MATCHES "^pvcalc \\(([^)]*)\\)")
+    problem("changelog.Debian.gz does not start with a 'pvcalc (VERSION)' entry")
+  elseif(NOT CMAKE_MATCH_1 STREQUAL "${VERSION}-1")
+    problem("changelog's newest entry is ${CMAKE_MATCH_1}, the package is ${VERSION}-1")
   endif()
 endif()
 
