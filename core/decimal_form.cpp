@@ -13,7 +13,6 @@ std::size_t withoutTrailingZeros(const char* digits, std::size_t count) {
     return count;
 }
 
-// A few characters at a time: plain loops, cheaper than calls to memcpy.
 char* writeZeros(char* out, std::size_t count) {
     for (; count > 0; --count)
         *out++ = '0';
@@ -32,7 +31,8 @@ DecimalForm decimalForm(double value) {
     DecimalForm form;
     if (value == 0)
         return form;
-    // "-d.ddddddddddddddde-ddd" at most: correctly rounded from the double's exact value.
+    // "-d.dddddddddddddde-ddd" (14 digits after the point) at most: correctly rounded from
+    // the double's exact value.
     char text[32];
     const char* end =
         std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;

@@ -41,7 +41,7 @@ bool isAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The characters of a field text as rule (a) sees them: white space skipped, full-width
+// The characters of a field text as the field is read: white space skipped, full-width
 // forms given as their plain counterparts.
 class FieldCharacters {
 public:
@@ -262,10 +262,10 @@ std::optional<double> readRadixNumber(FieldCharacters& in, unsigned radix) {
                                    : static_cast<std::int64_t>(value));
 }
 
-// Most fields hold a short number in the form std::from_chars reads ("219", "7.9",
-// "-1.5e3"): such a number is read directly. Only a leading '-', digits, '.' and an
-// exponent "e±d" are common to both forms, so the general way is taken whenever the
-// next character could still continue the number, or the text is long.
+// Most fields hold a short number in the very form std::from_chars reads ("219", "7.9",
+// "-1.5e3"), which is read directly. Whenever the character after it could still continue
+// the number as a field is read (a blank, a full-width digit, a "D" mark), and for long
+// texts, the general way decides.
 constexpr std::size_t kPlainLimit = 64;
 
 bool mayContinueNumber(char c) {
