@@ -112,42 +112,21 @@ struct Branch {
 
 using S = Snapshot;
 // Tried in this order; the first that matches is computed.
+// clang-format off
 const std::array<Branch, 10> kBranches{{
-    {1,
-     Choice::Any,
-     4,
-     {&S::text1, &S::text2, &S::text3, &S::text4},
-     hollowCylinderWeight,
-     "kg",
-     true},
-    {2, Choice::Any, 4, {&S::text1, &S::text2, &S::text3, &S::text4}, cuboidWeight, "kg", false},
-    {3,
-     Choice::Any,
-     7,
-     {&S::text1, &S::text2, &S::text3, &S::text6, &S::text7, &S::text8, &S::text9},
-     lugMountingSize,
-     "mm",
-     false},
-    {4,
-     Choice::Check1,
-     4,
-     {&S::text1, &S::text2, &S::text3, &S::text7},
-     nozzleHeightEllipsoidal,
-     "mm",
-     false},
-    {4,
-     Choice::Check2,
-     4,
-     {&S::text1, &S::text2, &S::text3, &S::text7},
-     nozzleHeightCylindrical,
-     "mm",
-     false},
-    {5, Choice::Any, 4, {&S::text1, &S::text2, &S::text3, &S::text6}, jacketArea, "M2", false},
-    {6, Choice::Any, 3, {&S::text1, &S::text2, &S::text3}, coilArea, "M2", false},
-    {7, Choice::Any, 3, {&S::text1, &S::text2, &S::text3}, tubeBundleArea, "M2", false},
-    {8, Choice::Check1, 2, {&S::text1, &S::text2}, ellipsoidalVesselVolume, "M3", false},
-    {8, Choice::Check2, 2, {&S::text1, &S::text2}, plainCylinderVolume, "M3", false},
+    {1, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text4}, hollowCylinderWeight,    "kg", true},
+    {2, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text4}, cuboidWeight,            "kg", false},
+    {3, Choice::Any,    7, {&S::text1, &S::text2, &S::text3, &S::text6, &S::text7, &S::text8, &S::text9},
+                                                                         lugMountingSize,         "mm", false},
+    {4, Choice::Check1, 4, {&S::text1, &S::text2, &S::text3, &S::text7}, nozzleHeightEllipsoidal, "mm", false},
+    {4, Choice::Check2, 4, {&S::text1, &S::text2, &S::text3, &S::text7}, nozzleHeightCylindrical, "mm", false},
+    {5, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text6}, jacketArea,              "M2", false},
+    {6, Choice::Any,    3, {&S::text1, &S::text2, &S::text3},            coilArea,                "M2", false},
+    {7, Choice::Any,    3, {&S::text1, &S::text2, &S::text3},            tubeBundleArea,          "M2", false},
+    {8, Choice::Check1, 2, {&S::text1, &S::text2},                       ellipsoidalVesselVolume, "M3", false},
+    {8, Choice::Check2, 2, {&S::text1, &S::text2},                       plainCylinderVolume,     "M3", false},
 }};
+// clang-format on
 
 bool matches(const Branch& branch, double mode, const Snapshot& snapshot) {
     if (branch.mode != mode)
