@@ -59,7 +59,9 @@ EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed),
 }
 
 void EventDriver::runAction() {
-    if (aboutBox() && aboutBox()->isVisible() && random_.percent(8)) {
+    if (random_.percent(2)) {
+        desktopAction();
+    } else if (aboutBox() && aboutBox()->isVisible() && random_.percent(8)) {
         aboutAction();
     } else if (sheet()) {
         sheetAction();
@@ -465,6 +467,47 @@ void EventDriver::pressLauncher(const QString& what, const std::function<void()>
     ++messagesClosed_;
     check(*message == QStringLiteral("此时系统信息不可用"),
           QStringLiteral("the launcher's message reads %1").arg(shortened(*message)));
+}
+
+// ---- What the desktop does ----
+
+void EventDriver::desktopAction() {
+    QWidget* window = sheet() ? sheet() : form1_;
+    if (aboutBox() && random_.percent(30)) {
+        window = aboutBox();
+    }
+    activate(window);
+    // The focus, the caret and everything the window shows come back as they were.
+    const Effect same{.focusWindow = window, .focusTo = nameOf(window->focusWidget())};
+    const auto caret = [window] {
+        const auto* edit = qobject_cast<const QLineEdit*>(window->focusWidget());
+        return edit ? QStringLiteral("caret %1, %2 selected")
+                          .arg(edit->cursorPosition())
+                          .arg(shortened(edit->selectedText()))
+                    : QString();
+    };
+    const QString caretBefore = caret();
+    const QString name = window->objectName();
+    if (random_.percent(50)) {
+        deliver(QStringLiteral("minimise %1").arg(name), {}, [window] { window->showMinimized(); });
+        deliver(QStringLiteral("restore %1").arg(name), same, [window] { window->showNormal(); });
+    } else {
+        // Offscreen windows do not overlap: covering is another window shown over it and made
+        // active.
+        QWidget cover;
+        cover.setGeometry(window->frameGeometry());
+        deliver(QStringLiteral("cover %1").arg(name), {}, [&cover] {
+            cover.show();
+            QApplication::setActiveWindow(&cover);
+        });
+        deliver(QStringLiteral("uncover %1").arg(name), same, [&cover, window] {
+            cover.close();
+            QApplication::setActiveWindow(window);
+        });
+    }
+    check(caret() == caretBefore, QStringLiteral("%1 came back with %2 in %3, it had %4")
+                                      .arg(name, caret(), same.focusTo, caretBefore));
+    ++desktopEvents_;
 }
 
 // ---- Delivery ----

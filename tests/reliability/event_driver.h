@@ -32,6 +32,7 @@ public:
     int sheetOpenings() const { return sheetOpenings_; }
     int aboutOpenings() const { return aboutOpenings_; }
     int messagesClosed() const { return messagesClosed_; }
+    int desktopEvents() const { return desktopEvents_; }
     const QString& failure() const { return failure_; }
     QString trail() const { return trail_.join(QLatin1Char('\n')); }
 
@@ -77,6 +78,7 @@ private:
     // The sheet and the About box.
     void sheetAction();
     void aboutAction();
+    void desktopAction();  // minimise and restore, or cover and uncover, a window
     void pressLauncher(const QString& what, const std::function<void()>& send);
 
     // Delivery and checks.
@@ -116,6 +118,7 @@ private:
     int sheetOpenings_ = 0;
     int aboutOpenings_ = 0;
     int messagesClosed_ = 0;
+    int desktopEvents_ = 0;
     QString failure_;
     QStringList trail_;
 };

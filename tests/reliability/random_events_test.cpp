@@ -67,10 +67,11 @@ void RandomEventsTest::everyEventKeepsWhatTheWindowsPromise() {
     }
     qInfo(
         "seed %llu: %d events in %.1f s, %d inputs typed or pasted (%s), the sheet opened %d "
-        "times, the About box %d times, %d launcher messages answered",
+        "times, the About box %d times, %d launcher messages answered, %d times a window was "
+        "minimised or covered and brought back",
         static_cast<unsigned long long>(seed), driver.events(), clock.elapsed() / 1000.0,
         driver.inputs(), qPrintable(kinds.join(QStringLiteral(", "))), driver.sheetOpenings(),
-        driver.aboutOpenings(), driver.messagesClosed());
+        driver.aboutOpenings(), driver.messagesClosed(), driver.desktopEvents());
 }
 
 void RandomEventsTest::cleanupTestCase() {
