@@ -15,13 +15,14 @@ namespace {
 
 constexpr int kEnd = -1;  // no character left, or one that can end a number only
 
-// Field texts come from an input method as often as from a keyboard: every white space
-// is dropped and the full-width forms of the number's characters stand for the plain
-// ones. Everything else, including bytes that are not valid UTF-8, ends the number, so
-// only complete encodings of the characters below are ever stepped over.
+// Field texts come from an input method as often as from a keyboard, or are pasted: every
+// white space and every invisible joiner or byte-order mark is dropped, and the full-width
+// forms of the number's characters stand for the plain ones. Everything else, including
+// bytes that are not valid UTF-8, ends the number, so only complete encodings of the
+// characters below are ever stepped over.
 struct Spelling {
     std::string_view bytes;
-    char plain;  // ' ' for white space
+    char plain;  // ' ' for what is dropped
 };
 constexpr std::array kSpellings{
     Spelling{"\u0085", ' '}, Spelling{"\u00A0", ' '}, Spelling{"\u1680", ' '},
@@ -30,11 +31,13 @@ constexpr std::array kSpellings{
     Spelling{"\u2006", ' '}, Spelling{"\u2007", ' '}, Spelling{"\u2008", ' '},
     Spelling{"\u2009", ' '}, Spelling{"\u200A", ' '}, Spelling{"\u2028", ' '},
     Spelling{"\u2029", ' '}, Spelling{"\u202F", ' '}, Spelling{"\u205F", ' '},
-    Spelling{"\u3000", ' '}, Spelling{"\uFF0B", '+'}, Spelling{"\uFF0D", '-'},
-    Spelling{"\uFF0E", '.'}, Spelling{"\uFF10", '0'}, Spelling{"\uFF11", '1'},
-    Spelling{"\uFF12", '2'}, Spelling{"\uFF13", '3'}, Spelling{"\uFF14", '4'},
-    Spelling{"\uFF15", '5'}, Spelling{"\uFF16", '6'}, Spelling{"\uFF17", '7'},
-    Spelling{"\uFF18", '8'}, Spelling{"\uFF19", '9'},
+    Spelling{"\u3000", ' '}, Spelling{"\u200B", ' '}, Spelling{"\u200C", ' '},
+    Spelling{"\u200D", ' '}, Spelling{"\u2060", ' '}, Spelling{"\uFEFF", ' '},
+    Spelling{"\uFF0B", '+'}, Spelling{"\uFF0D", '-'}, Spelling{"\uFF0E", '.'},
+    Spelling{"\uFF10", '0'}, Spelling{"\uFF11", '1'}, Spelling{"\uFF12", '2'},
+    Spelling{"\uFF13", '3'}, Spelling{"\uFF14", '4'}, Spelling{"\uFF15", '5'},
+    Spelling{"\uFF16", '6'}, Spelling{"\uFF17", '7'}, Spelling{"\uFF18", '8'},
+    Spelling{"\uFF19", '9'},
 };
 
 bool isAsciiSpace(char c) {

@@ -104,8 +104,9 @@ TEST(ReadField, BeyondDoubleRange) {
     });
 }
 
-// What a Chinese input method types in full-width mode reads like the plain characters.
-TEST(ReadField, FullWidthAndUnicodeWhiteSpace) {
+// What a Chinese input method types in full-width mode reads like the plain characters;
+// white space and invisible marks that come with pasted text are dropped.
+TEST(ReadField, FullWidthWhiteSpaceAndInvisibleMarks) {
     expectReads({
         {"１２３．５", 123.5},
         {"－７", -7},
@@ -120,7 +121,10 @@ TEST(ReadField, FullWidthAndUnicodeWhiteSpace) {
         {"２１９ｍｍ", 219},
         {"７．９", 7.9},
         {"&H１０", 16},
-        {"1\u200B2", 1},
+        {"1\u200B2", 12},
+        {"\uFEFF42", 42},
+        {"4\u20602", 42},
+        {"1\u00AD2", 1},
     });
 }
 
