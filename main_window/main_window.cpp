@@ -14,10 +14,10 @@
 #include "about/about_box.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
-#include "main_window/input_field.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/drawing_surface.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/hint.h"
@@ -163,8 +163,9 @@ void MainWindow::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2Clicked);
     connect(Check1, &QCheckBox::toggled, this, &MainWindow::Check1Toggled);
     connect(Check2, &QCheckBox::toggled, this, &MainWindow::Check2Toggled);
-    for (InputField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
-        connect(field, &InputField::enterPressed, this, [this, field] { moveFocusOnEnter(field); });
+    for (toolkit::EntryField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
+        connect(field, &toolkit::EntryField::enterPressed, this,
+                [this, field] { moveFocusOnEnter(field); });
     }
 }
 
@@ -352,7 +353,7 @@ void MainWindow::setResultUnit(const QString& unit) {
                                             : QStringLiteral("结果 ") + unit);
 }
 
-void MainWindow::moveFocusOnEnter(const InputField* from) {
+void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
         return;

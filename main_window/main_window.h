@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QString>
 
-class InputField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +16,7 @@ struct ModeLayout;
 }
 namespace toolkit {
 class DrawingSurface;
+class EntryField;
 class Hint;
 class PictureBox;
 }  // namespace toolkit
@@ -57,7 +57,7 @@ private:
     void setUpMode(const char* command);
     void setBox(const char* box, bool ticked);
     void setResultUnit(const QString& unit);
-    void moveFocusOnEnter(const InputField* from);
+    void moveFocusOnEnter(const toolkit::EntryField* from);
     QString densityText() const;
     QWidget* control(const char* name) const;
 
@@ -68,7 +68,7 @@ private:
 
     QLabel *Label0, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
         *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
-    InputField *Text1, *Text2, *Text3, *Text6, *Text7, *Text8, *Text9;
+    toolkit::EntryField *Text1, *Text2, *Text3, *Text6, *Text7, *Text8, *Text9;
     QLineEdit *Text4, *Text5;
     QCheckBox *Check1, *Check2;
     QPushButton *Command1, *Command2;

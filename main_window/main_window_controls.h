@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "main_window/input_field.h"
 #include "main_window/main_window.h"
 #include "toolkit/check_box.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
@@ -39,8 +39,8 @@ inline QFont faceFont(Face face) {
 }
 
 struct MainWindow::Control {
-    std::variant<QLabel * MainWindow::*, InputField * MainWindow::*, QLineEdit * MainWindow::*,
-                 QCheckBox * MainWindow::*, QPushButton * MainWindow::*,
+    std::variant<QLabel * MainWindow::*, toolkit::EntryField * MainWindow::*,
+                 QLineEdit * MainWindow::*, QCheckBox * MainWindow::*, QPushButton * MainWindow::*,
                  toolkit::PictureBox * MainWindow::*>
         member;
     const char* name;

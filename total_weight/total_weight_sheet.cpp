@@ -13,12 +13,12 @@
 #include <string>
 
 #include "core/numeric_text.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
-#include "total_weight/weight_cell.h"
 
 namespace {
 
@@ -100,10 +100,10 @@ QFont fontThatFits(const QFont& font, const QString& text, int width) {
 
 // The cells added in cell order; empty when a cell or the running total leaves the double range.
 std::optional<double> sumOfCells(
-    const std::array<WeightCell*, TotalWeightSheet::kCellCount>& cells) {
+    const std::array<toolkit::EntryField*, TotalWeightSheet::kCellCount>& cells) {
     double total = 0.0;
     bool beyondRange = false;
-    for (const WeightCell* cell : cells) {
+    for (const toolkit::EntryField* cell : cells) {
         const QByteArray text = cell->text().toUtf8();
         const std::optional<double> value =
             core::readField(std::string_view(text.constData(), static_cast<size_t>(text.size())));
@@ -135,7 +135,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     buildCells();
 
     QWidget* previous = Command1;
-    for (WeightCell* cell : cells_) {
+    for (toolkit::EntryField* cell : cells_) {
         setTabOrder(previous, cell);
         previous = cell;
     }
@@ -148,12 +148,13 @@ void TotalWeightSheet::buildCells() {
     numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int number = 1; number <= kCellCount; ++number) {
         const CellPlace place = placeOfCell(number);
-        auto* cell = new WeightCell(this);
+        auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
         toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
                                   place.cell.height());
-        connect(cell, &WeightCell::enterTyped, this, [this, number] { cellEnterTyped(number); });
+        connect(cell, &toolkit::EntryField::enterPressed, this,
+                [this, number] { cellEnterTyped(number); });
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
@@ -185,7 +186,7 @@ void TotalWeightSheet::buildBottomRow() {
 }
 
 void TotalWeightSheet::emptyCells() {
-    for (WeightCell* cell : cells_) {
+    for (toolkit::EntryField* cell : cells_) {
         cell->setText(QString());
     }
 }

@@ -8,7 +8,9 @@
 class QCloseEvent;
 class QLabel;
 class QPushButton;
-class WeightCell;
+namespace toolkit {
+class EntryField;
+}
 
 class TotalWeightSheet : public QWidget {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     // the sheet is centred over and hands back to when it is left.
     explicit TotalWeightSheet(QWidget* owner);
 
-    WeightCell* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
+    toolkit::EntryField* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,7 +41,7 @@ private:
     void showTotal(const QString& text);
 
     QPointer<QWidget> owner_;
-    std::array<WeightCell*, kCellCount> cells_{};
+    std::array<toolkit::EntryField*, kCellCount> cells_{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -254,10 +254,6 @@ void DesktopSurvivalTest::typingGoesOn() {
     }
     QTest::keyClicks(edit, QStringLiteral("18"));
     settle();
-    QEXPECT_FAIL("FORM2, keys already queued at the click",
-                 "a sheet cell's select-all of a click waits for the event loop: keys queued "
-                 "before it are inserted at the caret, then selected (reported, to be mended)",
-                 Abort);
     QCOMPARE(edit->text(), QStringLiteral("18"));
 
     coverAndUncover(shown);

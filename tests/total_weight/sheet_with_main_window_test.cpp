@@ -11,7 +11,7 @@
 #include "main_window/main_window.h"
 #include "toolkit/drawing_surface.h"
 #include "total_weight/total_weight_sheet.h"
-#include "total_weight/weight_cell.h"
+#include "toolkit/entry_field.h"
 
 namespace {
 
