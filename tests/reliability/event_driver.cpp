@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -118,13 +120,44 @@ void EventDriver::mainWindowAction() {
 
 void EventDriver::modeCommand() {
     const form1_rules::ModeCommand& command = random_.pick(form1_rules::kModeCommands);
-    QAction* action = form1_->findChild<QAction*>(QLatin1String(command.action));
-    check(action != nullptr, QStringLiteral("no menu command %1").arg(command.action));
+    chooseCommand(command.action, {.kind = Effect::Mode, .mode = command.mode});
+}
+
+void EventDriver::chooseCommand(const char* name, const Effect& effect) {
+    QAction* action = form1_->findChild<QAction*>(QLatin1String(name));
+    check(action != nullptr, QStringLiteral("no menu command %1").arg(name));
     if (!action) {
         return;
     }
-    Effect effect{.kind = Effect::Mode, .mode = command.mode};
-    deliver(QStringLiteral("menu %1").arg(command.action), effect, [action] { action->trigger(); });
+    if (random_.percent(70)) {
+        deliver(QStringLiteral("menu %1").arg(name), effect, [action] { action->trigger(); });
+        return;
+    }
+    const auto& keys =
+        *std::find_if(std::begin(form1_rules::kMenuKeys), std::end(form1_rules::kMenuKeys),
+                      [&](const form1_rules::MenuKeys& k) {
+                          return QLatin1String(k.action) == QLatin1String(name);
+                      });
+    const QString menu = QKeySequence(keys.menu).toString();
+    deliver(QStringLiteral("Alt+%1 for %2").arg(menu, name), {},
+            [this, &keys] { QTest::keyClick(form1_, keys.menu, Qt::AltModifier); });
+    QWidget* popup = QApplication::activePopupWidget();
+    check(popup != nullptr, QStringLiteral("Alt+%1 opened no menu").arg(menu));
+    if (!popup) {
+        return;
+    }
+    const QString item = QKeySequence(keys.item).toString();
+    for (int press = 1; press <= keys.presses; ++press) {
+        const bool chooses = press == keys.presses && !keys.confirm;
+        deliver(QStringLiteral("%1 in the menu").arg(item), chooses ? effect : Effect{},
+                [popup, &keys] { QTest::keyClick(popup, keys.item); });
+    }
+    if (keys.confirm) {
+        deliver(QStringLiteral("Return in the menu"), effect,
+                [popup] { QTest::keyClick(popup, Qt::Key_Return); });
+    }
+    check(QApplication::activePopupWidget() == nullptr,
+          QStringLiteral("the menu is still open after choosing %1").arg(name));
 }
 
 bool EventDriver::pairEvent() {
@@ -297,17 +330,13 @@ bool EventDriver::clickOnLabel() {
 }
 
 void EventDriver::openSheet() {
-    QAction* action = form1_->findChild<QAction*>(QStringLiteral("mwz"));
     ++sheetOpenings_;
-    deliver(QStringLiteral("menu mwz"), {.kind = Effect::OpenSheet},
-            [action] { action->trigger(); });
+    chooseCommand("mwz", {.kind = Effect::OpenSheet});
 }
 
 void EventDriver::openAbout() {
-    QAction* action = form1_->findChild<QAction*>(QStringLiteral("ZC"));
     ++aboutOpenings_;
-    deliver(QStringLiteral("menu ZC"), {.kind = Effect::OpenAbout},
-            [action] { action->trigger(); });
+    chooseCommand("ZC", {.kind = Effect::OpenAbout});
 }
 
 // ---- The sheet ----
@@ -575,9 +604,18 @@ void EventDriver::deliver(const QString& what, const Effect& effect,
     }
     const Form1State before = readForm1();
     const SheetState sheetBefore = readSheet();
+    QElapsedTimer clock;
+    clock.start();
     send();
     settle();
     ++events_;
+    const qint64 took = clock.elapsed();
+    slowestEventMs_ = std::max(slowestEventMs_, took);
+    // Generous for a sanitized build; a window that hangs or crawls on a long text does not pass.
+    check(took < 5000, QStringLiteral("the event took %1 ms").arg(took));
+    check(QApplication::activeModalWidget() == nullptr,
+          QStringLiteral("%1 is left open and blocks the program")
+              .arg(nameOf(QApplication::activeModalWidget())));
     const Form1State after = readForm1();
     checkForm1(effect, before, after);
     checkSheet(effect, sheetBefore, readSheet());

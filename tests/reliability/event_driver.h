@@ -33,6 +33,7 @@ public:
     int aboutOpenings() const { return aboutOpenings_; }
     int messagesClosed() const { return messagesClosed_; }
     int desktopEvents() const { return desktopEvents_; }
+    qint64 slowestEventMs() const { return slowestEventMs_; }
     const QString& failure() const { return failure_; }
     QString trail() const { return trail_.join(QLatin1Char('\n')); }
 
@@ -65,6 +66,8 @@ private:
     // The main window.
     void mainWindowAction();
     void modeCommand();
+    // By QAction::trigger(), as a click on the item does, or from the keyboard through the menu.
+    void chooseCommand(const char* action, const Effect& effect);
     bool pairEvent();
     bool pressButton(QPushButton* button);
     bool enterInField();
@@ -119,6 +122,7 @@ private:
     int aboutOpenings_ = 0;
     int messagesClosed_ = 0;
     int desktopEvents_ = 0;
+    qint64 slowestEventMs_ = 0;
     QString failure_;
     QStringList trail_;
 };

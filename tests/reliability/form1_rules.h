@@ -3,6 +3,7 @@
 // shows, which fields each mode command empties, where Enter sends the focus, the Tab order.
 
 #include <QString>
+#include <Qt>
 #include <array>
 
 namespace form1_rules {
@@ -72,5 +73,23 @@ inline QString enterTarget(const QString& field, int m) {
 inline constexpr const char* kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
                                             "Text7",    "Text8", "Text9",   "Check1", "Check2",
                                             "Command1", "Text4", "Command2"};
+
+// How each command is reached from the keyboard: Alt and the menu's access key, then the item's
+// access key. Two items of one menu share R: pressing it moves between them, Return chooses.
+struct MenuKeys {
+    const char* action;
+    Qt::Key menu;
+    Qt::Key item;
+    int presses;
+    bool confirm;
+};
+
+inline constexpr MenuKeys kMenuKeys[] = {
+    {"mwy", Qt::Key_W, Qt::Key_Y, 1, false},  {"mwl", Qt::Key_W, Qt::Key_L, 1, false},
+    {"mwz", Qt::Key_W, Qt::Key_Z, 1, false},  {"myj", Qt::Key_Y, Qt::Key_J, 1, false},
+    {"myr", Qt::Key_Y, Qt::Key_R, 1, true},   {"RJJS", Qt::Key_Y, Qt::Key_R, 2, true},
+    {"JTHM", Qt::Key_M, Qt::Key_J, 1, false}, {"PGHM", Qt::Key_M, Qt::Key_P, 1, false},
+    {"HRHM", Qt::Key_M, Qt::Key_H, 1, false}, {"ZC", Qt::Key_H, Qt::Key_L, 1, false},
+};
 
 }  // namespace form1_rules

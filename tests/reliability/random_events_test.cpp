@@ -68,10 +68,11 @@ void RandomEventsTest::everyEventKeepsWhatTheWindowsPromise() {
     qInfo(
         "seed %llu: %d events in %.1f s, %d inputs typed or pasted (%s), the sheet opened %d "
         "times, the About box %d times, %d launcher messages answered, %d times a window was "
-        "minimised or covered and brought back",
+        "minimised or covered and brought back; the slowest event took %lld ms",
         static_cast<unsigned long long>(seed), driver.events(), clock.elapsed() / 1000.0,
         driver.inputs(), qPrintable(kinds.join(QStringLiteral(", "))), driver.sheetOpenings(),
-        driver.aboutOpenings(), driver.messagesClosed(), driver.desktopEvents());
+        driver.aboutOpenings(), driver.messagesClosed(), driver.desktopEvents(),
+        static_cast<long long>(driver.slowestEventMs()));
 }
 
 void RandomEventsTest::cleanupTestCase() {
