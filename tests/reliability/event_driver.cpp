@@ -507,7 +507,9 @@ void EventDriver::desktopAction() {
     }
     activate(window);
     // The focus, the caret and everything the window shows come back as they were.
-    const Effect same{.focusWindow = window, .focusTo = nameOf(window->focusWidget())};
+    // A window that held no focus may give it to the first control of its tab order on coming back.
+    const Effect same{.focusWindow = window->focusWidget() ? window : nullptr,
+                      .focusTo = nameOf(window->focusWidget())};
     const auto caret = [window] {
         const auto* edit = qobject_cast<const QLineEdit*>(window->focusWidget());
         return edit ? QStringLiteral("caret %1, %2 selected")
@@ -515,7 +517,7 @@ void EventDriver::desktopAction() {
                           .arg(shortened(edit->selectedText()))
                     : QString();
     };
-    const QString caretBefore = caret();
+    const QString caretBefore = window->focusWidget() ? caret() : QString();
     const QString name = window->objectName();
     if (random_.percent(50)) {
         deliver(QStringLiteral("minimise %1").arg(name), {}, [window] { window->showMinimized(); });
@@ -534,8 +536,9 @@ void EventDriver::desktopAction() {
             QApplication::setActiveWindow(window);
         });
     }
-    check(caret() == caretBefore, QStringLiteral("%1 came back with %2 in %3, it had %4")
-                                      .arg(name, caret(), same.focusTo, caretBefore));
+    check(!same.focusWindow || caret() == caretBefore,
+          QStringLiteral("%1 came back with %2 in %3, it had %4")
+              .arg(name, caret(), same.focusTo, caretBefore));
     ++desktopEvents_;
 }
 
