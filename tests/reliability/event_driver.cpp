@@ -35,6 +35,26 @@ QString shortened(const QString& text) {
                              : QStringLiteral("\""));
 }
 
+// The keys that type a text: one per character, a surrogate pair in one key.
+QStringList keysOf(const QString& text) {
+    QStringList keys;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        keys << text.mid(i, length);
+        i += length - 1;
+    }
+    return keys;
+}
+
+void sendKey(QLineEdit* target, const QString& key) {
+    const QChar c = key[0];
+    if (key.size() == 1 && c.unicode() > 0x20 && c.unicode() < 0x7F) {
+        QTest::keyClick(target, c.toLatin1());
+    } else {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
+    }
+}
+
 bool isInputField(const QString& name) {
     const auto& fields = form1_rules::kInputFields;
     return std::any_of(std::begin(fields), std::end(fields),
@@ -273,11 +293,14 @@ bool EventDriver::typeIntoField() {
     if (!target->isVisible()) {
         return false;
     }
-    giveFocusByClick(target, {.focusWindow = form1_, .focusTo = target->objectName()});
     const Effect effect{.kind = Effect::TypeInto, .field = number};
     if (number == 5) {
         text5FromUser_ = true;
+    } else if (!target->hasFocus() && random_.percent(15)) {
+        typeAhead(target, effect, makeTypableInput(random_));
+        return true;
     }
+    giveFocusByClick(target, {.focusWindow = form1_, .focusTo = target->objectName()});
     if (random_.percent(60)) {
         typeText(target, effect, makeTypableInput(random_));
     } else {
@@ -358,8 +381,12 @@ void EventDriver::sheetAction() {
     if (roll < 45) {
         const int n = 1 + random_.below(100);
         QLineEdit* target = cell(n);
-        giveFocusByClick(target, {.focusWindow = window, .focusTo = target->objectName()});
         const Effect effect{.kind = Effect::TypeInto, .cell = n};
+        if (!target->hasFocus() && random_.percent(15)) {
+            typeAhead(target, effect, makeTypableInput(random_, 12));
+            return;
+        }
+        giveFocusByClick(target, {.focusWindow = window, .focusTo = target->objectName()});
         if (random_.percent(50)) {
             typeText(target, effect, makeTypableInput(random_, 12));
         } else {
@@ -568,27 +595,35 @@ void EventDriver::typeText(QLineEdit* target, const Effect& effect, const BadInp
     countInput(input);
     const QString before = target->text();
     const bool replaced = before.isEmpty() || target->selectedText() == before;
-    for (qsizetype i = 0; i < input.text.size() && failure_.isEmpty(); ++i) {
-        QString key(input.text[i]);
-        if (input.text[i].isHighSurrogate() && i + 1 < input.text.size()) {
-            key += input.text[++i];
-        }
+    for (const QString& key : keysOf(input.text)) {
         deliver(QStringLiteral("type %1 into %2").arg(shortened(key), target->objectName()), effect,
-                [target, key] {
-                    const QChar c = key[0];
-                    if (key.size() == 1 && c.unicode() > 0x20 && c.unicode() < 0x7F) {
-                        QTest::keyClick(target, c.toLatin1());
-                    } else {
-                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key,
-                                            Qt::NoModifier);
-                    }
-                });
+                [target, key] { sendKey(target, key); });
     }
-    if (replaced && failure_.isEmpty()) {
+    if (replaced) {
         check(target->text() == input.text,
               QStringLiteral("%1 holds %2 after %3 was typed over its selected text")
                   .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
     }
+}
+
+void EventDriver::typeAhead(QLineEdit* target, const Effect& effect, const BadInput& input) {
+    // The keys are queued behind the click, as when the user types on before the program has
+    // caught up: the click's select-all must still come first.
+    countInput(input);
+    const QPoint at(random_.below(target->width()), target->height() / 2);
+    deliver(QStringLiteral("click %1 at %2 and type %3 right after")
+                .arg(target->objectName())
+                .arg(at.x())
+                .arg(shortened(input.text)),
+            effect, [target, at, keys = keysOf(input.text)] {
+                QTest::mouseClick(target, Qt::LeftButton, {}, at);
+                for (const QString& key : keys) {
+                    sendKey(target, key);
+                }
+            });
+    check(target->text() == input.text,
+          QStringLiteral("%1 holds %2 after %3 was typed right after the click")
+              .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
 }
 
 void EventDriver::countInput(const BadInput& input) {

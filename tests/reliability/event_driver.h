@@ -87,6 +87,7 @@ private:
     // Delivery and checks.
     void deliver(const QString& what, const Effect& effect, const std::function<void()>& send);
     void typeText(QLineEdit* field, const Effect& effect, const BadInput& input);
+    void typeAhead(QLineEdit* field, const Effect& effect, const BadInput& input);
     void giveFocusByClick(QLineEdit* field, const Effect& effect);
     void activate(QWidget* window);
     void countInput(const BadInput& input);
