@@ -53,6 +53,17 @@ bool isWrittenNumber(const QString& text) {
            QString::fromStdString(core::numberToText(*value)) == text;
 }
 
+QString shortened(const QString& text) {
+    QString shown = text.left(40);
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    shown.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    shown.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    shown.replace(QChar(0), QLatin1String("\\0"));
+    return QLatin1Char('"') + shown +
+           (text.size() > 40 ? QStringLiteral("…\" (%1 chars)").arg(text.size())
+                             : QStringLiteral("\""));
+}
+
 QString nameOf(const QWidget* widget) {
     return widget ? widget->objectName() : QStringLiteral("(none)");
 }

@@ -34,6 +34,9 @@ std::optional<QString> expectedSum(const SheetState& sheet);
 // A text that the number-to-text rule writes for some finite value.
 bool isWrittenNumber(const QString& text);
 
+// A text as a failure message shows it: quoted, control characters spelt out, long ones cut.
+QString shortened(const QString& text);
+
 // A control's objectName, "(none)" for no control.
 QString nameOf(const QWidget* widget);
 
