@@ -286,6 +286,9 @@ void DesktopSurvivalTest::coverAndUncover(QWidget* window) {
 }
 
 void DesktopSurvivalTest::doubleTheScaleAndBack(QWidget* window) {
+    if (QGuiApplication::screens().size() < 2) {
+        QSKIP("one screen only: the screens of two scale factors are made on offscreen");
+    }
     const QPoint home = window->pos();
     const QSize size = window->size();
     QScreen* doubled = QGuiApplication::screens().at(1);
@@ -312,17 +315,21 @@ void DesktopSurvivalTest::doubleTheScaleAndBack(QWidget* window) {
 }
 
 int main(int argc, char* argv[]) {
-    // The two screens must be there when the platform starts; it adds them in the order of their
-    // names, and the first is the primary screen.
+    // On a real X server (QT_QPA_PLATFORM=xcb, under Xvfb) covering draws over the window for
+    // real; everywhere else the test makes its own offscreen platform with two screens. The
+    // platform adds them in the order of their names, and the first is the primary screen.
+    const bool onX = qgetenv("QT_QPA_PLATFORM") == "xcb";
     const QString config = QDir::temp().filePath(
         QStringLiteral("pvcalc-two-screens-%1.json").arg(QCoreApplication::applicationPid()));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kTwoScreens) < 0) {
-        qFatal("cannot write %s", qPrintable(config));
+    if (!onX) {
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kTwoScreens) < 0) {
+            qFatal("cannot write %s", qPrintable(config));
+        }
+        file.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+        qputenv("QT_SCREEN_SCALE_FACTORS", "1x=1;2x=2");
     }
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    qputenv("QT_SCREEN_SCALE_FACTORS", "1x=1;2x=2");
     int status = 0;
     {
         QApplication app(argc, argv);
