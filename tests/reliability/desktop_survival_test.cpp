@@ -1,13 +1,18 @@
 // What a desktop does to an open window: minimise and restore it, cover it with another window and
 // uncover it, and move it to a screen of another scale factor and back. After each, the window
-// must show exactly what it showed before: texts, ticks, places, focus, printed lines and pixels.
+// must show exactly what it showed before: texts, ticks, places, focus, caret, printed lines and
+// pixels.
 //
 // The offscreen platform has no window manager and no shared screen. Minimising only changes the
 // window state, covering is another window shown at the same place and made active, then closed;
 // the window gets the state, activation and focus changes a desktop sends, not a real overdraw.
 // The scale change is real to Qt: the platform is started with two screens, the second at twice
-// the device pixel ratio, and the window is moved onto it, as when a window is dragged to a
+// the scale factor, and the window is moved onto it, as when a window is dragged to a
 // high-density monitor; Qt sends the screen change and repaints at the new ratio.
+//
+// Run with QT_QPA_PLATFORM=xcb under Xvfb, covering draws over the window for real and the pixels
+// are read back from the X server; there is no window manager there either, so minimising does
+// not unmap the window, and there is one screen, so the scale change is skipped.
 
 #include <QAction>
 #include <QApplication>
