@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 
 #include "core/numeric_text.h"
 
@@ -49,8 +50,13 @@ bool isWrittenNumber(const QString& text) {
         return false;
     }
     const std::optional<double> value = core::readField(utf8(text));
-    return value && std::isfinite(*value) &&
-           QString::fromStdString(core::numberToText(*value)) == text;
+    if (!value) {
+        // The largest doubles round, at 15 digits, to a text just beyond the double range.
+        const double largest = std::numeric_limits<double>::max();
+        return text == QString::fromStdString(core::numberToText(largest)) ||
+               text == QString::fromStdString(core::numberToText(-largest));
+    }
+    return std::isfinite(*value) && QString::fromStdString(core::numberToText(*value)) == text;
 }
 
 QString shortened(const QString& text) {

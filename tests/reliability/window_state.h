@@ -31,7 +31,7 @@ struct SheetState {
 // order, then the number-to-text rule; nullopt when a cell or the total leaves the double range.
 std::optional<QString> expectedSum(const SheetState& sheet);
 
-// A text that the number-to-text rule writes for some finite value.
+// A text that the number-to-text rule writes for some finite value, and never "inf" or "nan".
 bool isWrittenNumber(const QString& text);
 
 // A text as a failure message shows it: quoted, control characters spelt out, long ones cut.
