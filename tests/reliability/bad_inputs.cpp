@@ -104,8 +104,9 @@ QString hugeOrTiny(Randomness& random) {
     }
 }
 
-QString tenThousand(Randomness& random) {
-    const int length = 10000;
+// Now and then beyond the 32 767 characters at which a Qt line edit stops by default.
+QString longText(Randomness& random) {
+    const int length = random.percent(10) ? 100000 : 10000;
     switch (random.below(4)) {
         case 0:
             return digits(random, length);
@@ -164,8 +165,8 @@ BadInput makeBadInput(Randomness& random) {
             return {kind, exponent(random)};
         case InputKind::HugeOrTiny:
             return {kind, hugeOrTiny(random)};
-        case InputKind::TenThousand:
-            return {kind, tenThousand(random)};
+        case InputKind::Long:
+            return {kind, longText(random)};
         case InputKind::InvalidUtf8:
             return {kind, invalidUtf8(random)};
         case InputKind::OtherUnicode:
@@ -195,7 +196,8 @@ BadInput makeTypableInput(Randomness& random, int limit) {
 
 const char* inputKindName(InputKind kind) {
     static const char* const names[] = {
-        "digits",   "full-width",   "letters",           "blanks",        "&H/&O",
-        "exponent", "huge or tiny", "10 000 characters", "invalid UTF-8", "other Unicode"};
+        "digits",        "full-width",   "letters",      "blanks",
+        "&H/&O",         "exponent",     "huge or tiny", "10 000 or 100 000 characters",
+        "invalid UTF-8", "other Unicode"};
     return names[static_cast<int>(kind)];
 }

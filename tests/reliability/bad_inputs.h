@@ -34,7 +34,7 @@ enum class InputKind {
     HexOctal,
     Exponent,
     HugeOrTiny,
-    TenThousand,
+    Long,
     InvalidUtf8,
     OtherUnicode,
     Count
