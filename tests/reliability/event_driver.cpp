@@ -126,7 +126,14 @@ void EventDriver::mainWindowAction() {
 
 void EventDriver::modeCommand() {
     const form1_rules::ModeCommand& command = random_.pick(form1_rules::kModeCommands);
-    chooseCommand(command.action, {.kind = Effect::Mode, .mode = command.mode});
+    Effect effect{.kind = Effect::Mode, .mode = command.mode};
+    // A mode command moves no focus: a control the new mode still shows keeps it.
+    const QString focused = nameOf(form1_->focusWidget());
+    if (form1_rules::shownIn(focused, command.mode)) {
+        effect.focusWindow = form1_;
+        effect.focusTo = focused;
+    }
+    chooseCommand(command.action, effect);
 }
 
 void EventDriver::chooseCommand(const char* name, const Effect& effect) {

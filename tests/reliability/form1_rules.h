@@ -50,6 +50,16 @@ inline bool shownIn(const Shown& row, int mode) {
     return mode > 0 && QString::fromLatin1(row.modes).contains(QChar('0' + mode));
 }
 
+// Whether the control is one of the table's and shown in the mode.
+inline bool shownIn(const QString& control, int mode) {
+    for (const Shown& row : kShown) {
+        if (control == QLatin1String(row.control)) {
+            return shownIn(row, mode);
+        }
+    }
+    return false;
+}
+
 inline constexpr const char* kInputFields[] = {"Text1", "Text2", "Text3", "Text6",
                                                "Text7", "Text8", "Text9"};
 
