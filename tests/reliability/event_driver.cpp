@@ -64,6 +64,9 @@ EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed),
     reset_ = form1->findChild<QPushButton*>(QStringLiteral("Command2"));
     label9_ = form1->findChild<QLabel*>(QStringLiteral("Label9"));
     Q_ASSERT(check1_ && check2_ && compute_ && reset_ && label9_);
+    for (const form1_rules::Shown& row : form1_rules::kShown) {
+        shownControls_.push_back(form1->findChild<QWidget*>(QLatin1String(row.control)));
+    }
 }
 
 void EventDriver::runAction() {
@@ -478,10 +481,18 @@ SheetState EventDriver::readSheet() const {
         return state;
     }
     state.open = true;
-    for (int n = 1; n <= 100; ++n) {
-        state.cell[n] = window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n))->text();
+    if (cellsOf_ != window) {
+        // Looked up once per opening: the sheet is read twice at every event while it is open.
+        for (int n = 1; n <= 100; ++n) {
+            sheetCells_[n] = window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+        }
+        sheetSum_ = window->findChild<QLabel*>(QStringLiteral("Label101"));
+        cellsOf_ = window;
     }
-    state.sum = window->findChild<QLabel*>(QStringLiteral("Label101"))->text();
+    for (int n = 1; n <= 100; ++n) {
+        state.cell[n] = sheetCells_[n]->text();
+    }
+    state.sum = sheetSum_->text();
     return state;
 }
 

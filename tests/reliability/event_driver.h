@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "bad_inputs.h"
 #include "window_state.h"
@@ -110,6 +111,10 @@ private:
     QPushButton* compute_;
     QPushButton* reset_;
     QLabel* label9_;
+    std::vector<QWidget*> shownControls_;  // the controls of form1_rules::kShown, in its order
+    mutable QPointer<QWidget> cellsOf_;    // the sheet whose controls these are
+    mutable std::array<QLineEdit*, 101> sheetCells_{};
+    mutable QLabel* sheetSum_ = nullptr;
 
     int lastMode_ = 0;            // 0 until the first mode command
     bool text5FromUser_ = false;  // Text5 holds what the user typed, not a result
