@@ -215,8 +215,8 @@ void EventDriver::checkInvariants(const Effect& effect, const Form1State& after)
                   after.tag[0] <= QLatin1Char('8'),
               QStringLiteral("Tag is %1").arg(quoted(after.tag)));
     }
-    for (std::size_t i = 0; i < std::size(form1_rules::kShown); ++i) {
-        const form1_rules::Shown& row = form1_rules::kShown[i];
+    for (std::size_t i = 0; i < form1_rules::shownTable().size(); ++i) {
+        const form1_rules::Shown& row = form1_rules::shownTable()[i];
         const QWidget* control = shownControls_[i];
         const bool shown = lastMode_ == 0 ? QLatin1String(row.control) == QLatin1String("Label0")
                                           : form1_rules::shownIn(row, lastMode_);

@@ -64,7 +64,7 @@ EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed),
     reset_ = form1->findChild<QPushButton*>(QStringLiteral("Command2"));
     label9_ = form1->findChild<QLabel*>(QStringLiteral("Label9"));
     Q_ASSERT(check1_ && check2_ && compute_ && reset_ && label9_);
-    for (const form1_rules::Shown& row : form1_rules::kShown) {
+    for (const form1_rules::Shown& row : form1_rules::shownTable()) {
         shownControls_.push_back(form1->findChild<QWidget*>(QLatin1String(row.control)));
     }
 }

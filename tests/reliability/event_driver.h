@@ -111,8 +111,9 @@ private:
     QPushButton* compute_;
     QPushButton* reset_;
     QLabel* label9_;
-    std::vector<QWidget*> shownControls_;  // the controls of form1_rules::kShown, in its order
-    mutable QPointer<QWidget> cellsOf_;    // the sheet whose controls these are
+    std::vector<QWidget*>
+        shownControls_;                  // the controls of form1_rules::shownTable(), in its order
+    mutable QPointer<QWidget> cellsOf_;  // the sheet whose controls these are
     mutable std::array<QLineEdit*, 101> sheetCells_{};
     mutable QLabel* sheetSum_ = nullptr;
 

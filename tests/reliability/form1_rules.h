@@ -5,6 +5,9 @@
 #include <QString>
 #include <Qt>
 #include <array>
+#include <vector>
+
+#include "../main_window/form1_expectations.h"
 
 namespace form1_rules {
 
@@ -30,21 +33,17 @@ struct Shown {
     const char* modes;  // the modes that show it: "1234567" shows it in all but mode 8
 };
 
-inline constexpr Shown kShown[] = {
-    {"Label0", ""},           {"Label1", "12345678"}, {"Text1", "12345678"},
-    {"Label10", "12345678"},  {"Label2", "12345678"}, {"Text2", "12345678"},
-    {"Label11", "12345678"},  {"Label3", "1234567"},  {"Text3", "1234567"},
-    {"Label12", "1234567"},   {"Label4", "345"},      {"Text6", "345"},
-    {"Label13", "34"},        {"Label5", "34"},       {"Text7", "34"},
-    {"Label14", "34"},        {"Label6", "12348"},    {"Label7", "12348"},
-    {"Check1", "1248"},       {"Check2", "1248"},     {"Text8", "3"},
-    {"Label8", "3"},          {"Text9", "3"},         {"Label15", "3"},
-    {"Text5", "12345678"},    {"Label9", "12345678"}, {"Command1", "12345678"},
-    {"Command2", "12345678"}, {"Text4", ""},          {"Image1", "1"},
-    {"Image2", "2"},          {"Image4", "3"},        {"Image3", "4"},
-    {"Image5", "5"},          {"Image6", "6"},        {"Image7", "7"},
-    {"Image8", "8"},
-};
+// Which modes show each control: the main window's own tests hold that table.
+inline const std::vector<Shown>& shownTable() {
+    static const std::vector<Shown> rows = [] {
+        std::vector<Shown> table;
+        for (const auto& [control, modes] : form1_expect::shownIn()) {
+            table.push_back({control.c_str(), modes.c_str()});
+        }
+        return table;
+    }();
+    return rows;
+}
 
 inline bool shownIn(const Shown& row, int mode) {
     return mode > 0 && QString::fromLatin1(row.modes).contains(QChar('0' + mode));
@@ -52,7 +51,7 @@ inline bool shownIn(const Shown& row, int mode) {
 
 // Whether the control is one of the table's and shown in the mode.
 inline bool shownIn(const QString& control, int mode) {
-    for (const Shown& row : kShown) {
+    for (const Shown& row : shownTable()) {
         if (control == QLatin1String(row.control)) {
             return shownIn(row, mode);
         }
