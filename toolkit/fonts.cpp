@@ -1,12 +1,17 @@
 #include "toolkit/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
 
 namespace toolkit {
 
 void installFontSubstitutions() {
+    // The menu bar's font, and the CJK face it falls back on, unhinted like the windows' fonts.
+    QFont application = QGuiApplication::font();
+    application.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(application);
     // UMing's line height is closest to SimSun's; Noto Serif CJK's taller lines clip in
     // 25-pixel labels, so it only stands in when UMing is missing. Left unmapped, fontconfig
     // draws both names in a Kai face with Latin letters from DejaVu.
@@ -32,6 +37,9 @@ QFont windowFont(const char* family, double points, bool bold, bool italic) {
     font.setPixelSize(static_cast<int>(std::lround(points * 4.0 / 3.0)));
     font.setBold(bold);
     font.setItalic(italic);
+    // FreeType's auto-hinter reads megabytes of each CJK collection before its first glyph;
+    // antialiased and unhinted, the glyphs look the same at these sizes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

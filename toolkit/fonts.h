@@ -8,8 +8,9 @@ namespace toolkit {
 inline constexpr char kSongTi[] = "宋体";
 inline constexpr char kLiShu[] = "隶书";
 
-// Maps the two names onto the nearest installed faces where the real ones are missing.
-// Call once, right after the application object is made.
+// Maps the two names onto the nearest installed faces where the real ones are missing, and
+// turns hinting off for the application's font. Call once, right after the application object
+// is made.
 void installFontSubstitutions();
 
 // A font of the given point size, set in pixels (pt × 4 / 3) so that it keeps with the
