@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -78,12 +80,23 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// The window's 32 × 32 icon, drawn once from its SVG. A QIcon of the file itself would load Qt's
+// SVG icon plugin and draw the icon at four sizes before the window maps.
+QIcon iconDrawnOnce(const QString& path) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(path).render(&painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("计算程序"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form1.svg")));
+    setWindowIcon(iconDrawnOnce(QStringLiteral(":/icons/form1.svg")));
 
     buildMenus();
     surface_ = new toolkit::DrawingSurface(QColor(192, 192, 192), this);
