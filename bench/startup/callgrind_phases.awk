@@ -1,15 +1,15 @@
 # Splits a start-up profile into its phases by what main() calls, each with its inclusive
 # instruction count; what runs before main() is loading and relocating the shared libraries.
 # Usage: awk -f callgrind_phases.awk callgrind.out
-function function_name(spec,    id, rest) {
-    if (match(spec, /^\([0-9]+\)/)) {
-        id = substr(spec, 2, RLENGTH - 2)
-        rest = substr(spec, RLENGTH + 1)
+function function_name(field,    id, rest) {
+    if (match(field, /^\([0-9]+\)/)) {
+        id = substr(field, 2, RLENGTH - 2)
+        rest = substr(field, RLENGTH + 1)
         sub(/^ /, "", rest)
         if (rest != "") names[id] = rest
         return names[id]
     }
-    return spec
+    return field
 }
 function phase(callee) {
     if (callee ~ /^QApplication::QApplication/) return "application object"
