@@ -10,8 +10,8 @@
 
 #include "main_window/main_window.h"
 #include "toolkit/drawing_surface.h"
-#include "total_weight/total_weight_sheet.h"
 #include "toolkit/entry_field.h"
+#include "total_weight/total_weight_sheet.h"
 
 namespace {
 
