@@ -1,18 +1,8 @@
 # Sums a callgrind profile's own (exclusive) instruction counts per shared object, to show where
 # start-up instructions go: fontconfig, FreeType, Qt's libraries, the program itself.
-# Usage: awk -f callgrind_by_object.awk callgrind.out
-function object_name(field,    id, rest) {
-    if (match(field, /^\([0-9]+\)/)) {
-        id = substr(field, 2, RLENGTH - 2)
-        rest = substr(field, RLENGTH + 1)
-        sub(/^ /, "", rest)
-        if (rest != "") names[id] = rest
-        return names[id]
-    }
-    return field
-}
-/^ob=/ { current = object_name(substr($0, 4)); next }
-/^cob=/ { object_name(substr($0, 5)); next }
+# Usage: awk -f callgrind_names.awk -f callgrind_by_object.awk callgrind.out
+/^ob=/ { current = compressed_name(substr($0, 4)); next }
+/^cob=/ { compressed_name(substr($0, 5)); next }
 /^calls=/ { skip_next = 1; next }
 /^[0-9+*-]/ {
     if (skip_next) { skip_next = 0; next }

@@ -1,16 +1,6 @@
 # Splits a start-up profile into its phases by what main() calls, each with its inclusive
 # instruction count; what runs before main() is loading and relocating the shared libraries.
-# Usage: awk -f callgrind_phases.awk callgrind.out
-function function_name(field,    id, rest) {
-    if (match(field, /^\([0-9]+\)/)) {
-        id = substr(field, 2, RLENGTH - 2)
-        rest = substr(field, RLENGTH + 1)
-        sub(/^ /, "", rest)
-        if (rest != "") names[id] = rest
-        return names[id]
-    }
-    return field
-}
+# Usage: awk -f callgrind_names.awk -f callgrind_phases.awk callgrind.out
 function phase(callee) {
     if (callee ~ /^QApplication::QApplication/) return "application object"
     if (callee ~ /installFontSubstitutions/) return "font mapping"
@@ -19,8 +9,8 @@ function phase(callee) {
     if (callee ~ /::exec\(\)/) return "event loop until the first paint"
     return "other calls of main()"
 }
-/^fn=/ { current = function_name(substr($0, 4)); next }
-/^cfn=/ { callee = function_name(substr($0, 5)); next }
+/^fn=/ { current = compressed_name(substr($0, 4)); next }
+/^cfn=/ { callee = compressed_name(substr($0, 5)); next }
 /^calls=/ { in_call = 1; next }
 /^[0-9+*-]/ {
     if (in_call && current == "main") {
