@@ -40,9 +40,13 @@ test -x /usr/bin/pvcalc
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
 echo "Starting the installed program on Xvfb with an empty HOME"
+# In a session bus of its own, as on a desktop: without one, libdbus autolaunches a bus where
+# dbus-x11 is installed, and that bus would write ~/.dbus/ into the HOME watched here.
 home=$(mktemp -d)
-env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
-    xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序 \
+env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
+    -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
+    xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \
+    "$here/window_shows.sh" /usr/bin/pvcalc 计算程序 \
     "$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.pvcalc.desktop)"
 left=$(cd "$home" && find . -mindepth 1)
 rm -rf "$home"
