@@ -17,8 +17,9 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
     -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-    QT_QPA_PLATFORM=offscreen \
-    dbus-run-session -- timeout "$seconds" "$program" >"$scratch/output" 2>&1
+    QT_QPA_PLATFORM=offscreen dbus-run-session -- \
+    sh -c 'exec timeout "$1" "$2" >"$3" 2>&1' sh "$seconds" "$program" "$scratch/output" \
+    2>"$scratch/bus-output"
 status=$?
 if [ -s "$scratch/output" ]; then
     echo "$program printed:"
@@ -28,6 +29,7 @@ fi
 failed=0
 if [ "$status" -ne 124 ]; then
     echo "$program ended with status $status within $seconds s; it should still have been running"
+    cat "$scratch/bus-output"
     failed=1
 fi
 left=$(cd "$scratch/home" && find . -mindepth 1 | sort)
