@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 #include "toolkit/check_box.h"
 #include "toolkit/fonts.h"
@@ -69,23 +70,52 @@ private slots:
         QCOMPARE(font.family(), QString::fromUtf8(toolkit::kSongTi));
     }
 
-    // Unmapped, fontconfig would draw both names in a Kai face.
+    // Each platform has its own stand-ins: the real faces of a Chinese Windows, with LiSu's usual
+    // fallbacks, and Debian's packaged faces only on Linux.
+    void standInFacesPerPlatform_data() {
+        QTest::addColumn<toolkit::FacePlatform>("platform");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("faces");
+        using toolkit::FacePlatform;
+        const QString songTi = QString::fromUtf8(toolkit::kSongTi);
+        const QString liShu = QString::fromUtf8(toolkit::kLiShu);
+        QTest::newRow("Windows 宋体") << FacePlatform::Windows << songTi << QStringList{"SimSun"};
+        QTest::newRow("Windows 隶书")
+            << FacePlatform::Windows << liShu << QStringList{"LiSu", "KaiTi", "SimSun"};
+        QTest::newRow("Linux 宋体") << FacePlatform::Linux << songTi
+                                  << QStringList{"AR PL UMing CN", "Noto Serif CJK SC",
+                                                 "Noto Serif CJK"};
+        QTest::newRow("Linux 隶书") << FacePlatform::Linux << liShu
+                                  << QStringList{"AR PL UKai CN", "AR PL UKai TW",
+                                                 "Noto Serif CJK SC"};
+        QTest::newRow("another name") << FacePlatform::Windows << "黑体" << QStringList{};
+    }
+    void standInFacesPerPlatform() {
+        QFETCH(toolkit::FacePlatform, platform);
+        QFETCH(QString, name);
+        QFETCH(QStringList, faces);
+        QCOMPARE(toolkit::standInFaces(name.toUtf8().constData(), platform), faces);
+    }
+
+    // The names reach the first stand-in installed here; unmapped, fontconfig would draw both
+    // in a Kai face.
     void facesAreMapped_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("face");
-        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi) << "AR PL UMing CN";
-        QTest::newRow("隶书") << QString::fromUtf8(toolkit::kLiShu) << "AR PL UKai CN";
+        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi);
+        QTest::newRow("隶书") << QString::fromUtf8(toolkit::kLiShu);
     }
     void facesAreMapped() {
         QFETCH(QString, name);
-        QFETCH(QString, face);
         if (QFontDatabase::hasFamily(name)) {
             QSKIP("the face itself is installed");
         }
-        if (!QFontDatabase::hasFamily(face)) {
-            QSKIP("the AR PL fonts are not installed");
+        const QStringList faces =
+            toolkit::standInFaces(name.toUtf8().constData(), toolkit::kThisPlatform);
+        const auto installed = std::find_if(faces.begin(), faces.end(), QFontDatabase::hasFamily);
+        if (installed == faces.end()) {
+            QSKIP("none of the stand-in faces is installed");
         }
-        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), face);
+        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), *installed);
     }
 
     // The Ming face's lines fit the 25-pixel labels at 18 pt and the 17-pixel ones at 12 pt.
