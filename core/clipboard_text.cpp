@@ -128,10 +128,13 @@ std::string withoutInvisibles(std::string_view text) {
     kept.reserve(text.size());
     while (!text.empty()) {
         const std::optional<DecodedCharacter> c = decodeUtf8(text);
-        const std::size_t width = c ? c->width : 1;
-        if (!c || !(isControl(c->codePoint) || isInvisibleFormat(c->codePoint)))
-            kept += text.substr(0, width);
-        text.remove_prefix(width);
+        // A byte that is not UTF-8 becomes the replacement character, as in a text box, so
+        // that dropping what follows it cannot make it part of a character.
+        if (!c)
+            kept += "\uFFFD";
+        else if (!isControl(c->codePoint) && !isInvisibleFormat(c->codePoint))
+            kept += text.substr(0, c->width);
+        text.remove_prefix(c ? c->width : 1);
     }
     return kept;
 }

@@ -22,7 +22,7 @@ std::vector<std::string> pastedValues(std::string_view text);
 std::string enteredValue(std::string_view value);
 
 // `text` without the characters a field shows otherwise than it reads them, or not at all:
-// control characters and invisible format characters.
+// control characters and invisible format characters. Bytes that are not UTF-8 become U+FFFD.
 std::string withoutInvisibles(std::string_view text);
 
 // One row of a copied calculation: "圆柱体外径（D）", "219", "mm".

@@ -101,11 +101,14 @@ TEST(EnteredValue, InvisibleAndControlCharactersAreDropped) {
         {"", ""},
         {"\u202A\u202C", ""},
         {"  ", ""},
-        // Bytes that are not UTF-8 stay: they end the number where they are shown.
+        // Bytes that are not UTF-8 end the number where they are shown, as U+FFFD, and cannot
+        // join into a character once the bytes between them are dropped.
         {"2\xFF"
          "19",
-         "2\xFF"
-         "19"},
+         "2\uFFFD19"},
+        {"\xD8\x01\x85"
+         "7",
+         "\uFFFD\uFFFD7"},
     };
     for (const EnteredCase& c : cases) {
         SCOPED_TRACE("pasted <" + c.pasted + ">");
