@@ -128,8 +128,85 @@ TEST(ReadField, FullWidthWhiteSpaceAndInvisibleMarks) {
         {"1\u200B2", 12},
         {"\uFEFF42", 42},
         {"4\u20602", 42},
-        {"1\u00AD2", 1},
     });
+}
+
+// A Chinese input method types U+3002 for the "." key after anything but a digit key, and
+// documents and web pages write U+2212 for minus.
+TEST(ReadField, IdeographicFullStopAndMinusSign) {
+    expectReads({
+        {"219\u30025", 219.5},
+        {"\u30025", 0.5},
+        {"\uFF12\uFF11\uFF19\u3002\uFF15", 219.5},
+        {"2\u3002", 2},
+        {"1\u30022\u30023", 1.2},
+        {"\u22125", -5},
+        {"\u2212 7.5", -7.5},
+        {"1e\u22122", 0.01},
+        {"\u2212\u22125", 0},
+        {"5\u2212", 5},
+        // Look-alikes that stand for nothing still end the number.
+        {"1\uFF612", 1},
+        {"\u20135", 0},
+    });
+}
+
+// What another program puts around or inside a number it copies and no one sees: Windows'
+// calculator wraps its results in LRO ... PDF, web pages add direction marks, word processors
+// soft hyphens. All of them are dropped, as are the byte-order mark and the zero-width joiners.
+TEST(ReadField, InvisibleFormatCharactersAreDropped) {
+    expectReads({
+        {"\u202D219\u202C", 219},
+        {"\u202E219", 219},
+        {"\u200E219\u200F", 219},
+        {"2\u00AD19", 219},
+        {"2\u034F1\u180E9", 219},
+        {"\u2066-\u20697.5", -7.5},
+        {"1\u20642\u061C3", 123},
+        {"\uFFF94\uFFFB", 4},
+        {"1\U000E00012\U000E007F3", 123},
+        {"5\U0001D1735", 55},
+        {"\u202A\u202B\u202E\u202C", 0},
+        // Next to the ranges: visible or combining characters, which end the number.
+        {"1\u034E2", 1},
+        {"1\u20652", 1},
+        {"1\u00AC2", 1},
+        {"1\U0001D1722", 1},
+        // The same characters written as the surrogates or overlong forms of broken UTF-8.
+        {"1\xED\xA0\x80" "2", 1},
+        {"1\xE0\x82\xAD" "2", 1},
+    });
+}
+
+TEST(ReadsFewerDigitsThanShown, DigitsAfterTheNumberRead) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"219,5", true},
+        {"1.200,5", true},
+        {"1,2,3", true},
+        {"1.2.3", true},
+        {"1\u00A0200,5", true},
+        {"kg12", true},
+        {"&H1F.5", true},
+        {"1.5e2.5", true},
+        {"219\uFF0C\uFF15", true},
+        {"12 kg 3", true},
+        {"", false},
+        {"219", false},
+        {"12.5 kg", false},
+        {"219*", false},
+        {"1e", false},
+        {"1e-", false},
+        {"1 2 3", false},
+        {"\uFF12\uFF11\uFF19\u3002\uFF15", false},
+        {"\u202D219\u202C", false},
+        {"-", false},
+        {"abc", false},
+        {"12 mm\u00B2", false},
+    };
+    for (const auto& [text, fewer] : cases) {
+        SCOPED_TRACE("text <" + text + ">");
+        EXPECT_EQ(core::readsFewerDigitsThanShown(text), fewer);
+    }
 }
 
 TEST(ReadField, InvalidUtf8EndsTheNumber) {
