@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "toolkit/check_box.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
@@ -186,6 +189,45 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(otherClicks.count(), 0);
         QVERIFY(!other->isDefault());
+    }
+
+    // Enter is a key of its own: a text that merely holds a carriage return (an input method
+    // may commit several characters at once, in a key event or as a commit string) is text.
+    void entryFieldEnterIsAKeyNotText_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("commitString");
+        QTest::addColumn<int>("enters");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << false << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << false << 1;
+        QTest::newRow("key text 1\\r2") << int(Qt::Key_unknown) << "1\r2" << false << 0;
+        QTest::newRow("key text \\r5") << int(Qt::Key_unknown) << "\r5" << false << 0;
+        QTest::newRow("key text 5\\r") << int(Qt::Key_unknown) << "5\r" << false << 0;
+        QTest::newRow("committed 1\\r2") << 0 << "1\r2" << true << 0;
+        QTest::newRow("committed \\r") << 0 << "\r" << true << 0;
+    }
+    void entryFieldEnterIsAKeyNotText() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, commitString);
+        QFETCH(int, enters);
+        QWidget window;
+        auto* field = new toolkit::EntryField(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QSignalSpy enterPressed(field, &toolkit::EntryField::enterPressed);
+        if (commitString) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(field, &event);
+        } else {
+            const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(field, &press);
+        }
+        QCOMPARE(enterPressed.count(), enters);
     }
 
     // The box shows whole in a control narrower than the style's box, the same size in a
