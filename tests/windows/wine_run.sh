@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a cross-built Windows program under Wine; CTest's crossing emulator for the Windows build.
 #   wine_run.sh PREFIX FONT_DIR DLL_DIR... -- PROGRAM [ARGUMENTS...]
-# PREFIX is made on first use; tests/windows/run_suite.sh removes it first, so that each run of
-# the suite starts from a fresh one.
+# PREFIX is made on first use; run_suite.sh removes it before and after, so that each run of the
+# suite starts from a fresh one.
 set -euo pipefail
 
 prefix=$1 font_dir=$2
@@ -17,18 +17,8 @@ shift
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$prefix/.pvcalc-ready" ]; then
-    mkdir -p "$(dirname "$prefix")"
-    # Test programs started side by side wait for the one that makes the prefix.
-    exec 9>"$prefix.lock"
-    flock 9
-    if [ ! -f "$prefix/.pvcalc-ready" ]; then
-        wineboot -i >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; exit 1; }
-        touch "$prefix/.pvcalc-ready"
-    fi
-    exec 9>&-
-fi
+source "$(dirname "$0")/wine_prefix.sh"
+pvcalc_make_prefix "$prefix"
 
 winepath=
 for dir in "${dll_dirs[@]}"; do
