@@ -142,10 +142,13 @@ void EntryField::dropEvent(QDropEvent* event) {
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, nullptr, this, nullptr);
-        connect(pasteAction, &QAction::triggered, this,
-                [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+    // Qt's item is known by its caption, in whatever language Qt's own texts are loaded.
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
     }
     menu->popup(event->globalPos());
 }
