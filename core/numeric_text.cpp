@@ -112,7 +112,7 @@ int hexDigitValue(int c) {
 }
 
 // Enough significant digits to decide the rounding of any decimal to a double (a halfway
-// point between two doubles has at most 767); later non-zero digits only break a tie.
+// point between two doubles has at most 768); later non-zero digits only break a tie.
 constexpr std::size_t kKeptDigits = 780;
 // Far beyond any exponent that can give a finite, non-zero double.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;

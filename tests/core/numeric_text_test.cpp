@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/decimal_form.h"
+
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -246,6 +250,79 @@ TEST(ReadField, LongDigitStringsRoundCorrectly) {
     EXPECT_EQ(core::readField("1" + std::string(330, '0') + "e-330"), 1);
 }
 
+// The exact decimal expansion of mantissa × 2^-power: mantissa × 5^power, with the point
+// `power` places from the right.
+std::string exactBinaryFraction(std::uint64_t mantissa, int power) {
+    std::string digits = std::to_string(mantissa);  // most significant first
+    for (int i = 0; i < power; ++i) {
+        int carry = 0;
+        for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+            const int product = (*d - '0') * 5 + carry;
+            *d = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        if (carry > 0)
+            digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    return "0." + std::string(static_cast<std::size_t>(power) - digits.size(), '0') + digits;
+}
+
+// The midpoint between the two largest subnormals below the smallest normal double has 768
+// significant digits, the most any midpoint has; as it stands it is a tie, and a 1 after it
+// decides. A reader that kept fewer digits, or let the text's first 64 characters decide, would
+// round these to the even neighbour below.
+TEST(ReadField, LongestMidpointRoundsByItsLastDigits) {
+    const double evenBelow = std::ldexp(double((1ull << 52) - 2), -1074);
+    const double oddAbove = std::ldexp(double((1ull << 52) - 1), -1074);
+    const std::string midpoint = exactBinaryFraction((1ull << 53) - 3, 1075);
+    const std::string significant = midpoint.substr(midpoint.find_first_not_of("0."));
+    ASSERT_EQ(significant.size(), 768u);
+    ASSERT_EQ(std::nextafter(evenBelow, 1.0), oddAbove);
+
+    const std::vector<ReadCase> cases{
+        {midpoint, evenBelow},  // a tie goes to the even neighbour
+        {midpoint + "1", oddAbove},
+        // The 1 as the 780th significant digit, then as the 781st and far beyond.
+        {midpoint + std::string(11, '0') + "1", oddAbove},
+        {midpoint + std::string(12, '0') + "1", oddAbove},
+        {midpoint + std::string(2000, '0') + "1", oddAbove},
+        {midpoint + std::string(2000, '0'), evenBelow},
+        {"-" + midpoint + std::string(100, '0') + "1", -oddAbove},
+        // Zeros, blanks and full-width digits among them count as they read.
+        {midpoint + "　００1", oddAbove},
+    };
+    expectReads(cases);
+}
+
+// Short enough to look plain, long enough that the deciding digit comes after the plain
+// reader's first 64 characters: 2^53 + 1 lies halfway between two doubles.
+TEST(ReadField, DigitPastTheSixtyFourthCharacterDecides) {
+    const std::string halfway = "9007199254740993.";
+    const std::size_t zerosTo64 = 64 - halfway.size();
+    expectReads({
+        {halfway + std::string(zerosTo64 - 1, '0') + "1", 9007199254740994.0},  // the 64th
+        {halfway + std::string(zerosTo64, '0') + "1", 9007199254740994.0},      // the 65th
+        {halfway + std::string(zerosTo64 + 1, '0') + "1", 9007199254740994.0},
+        {halfway + std::string(zerosTo64, '0'), 9007199254740992.0},
+        {halfway + std::string(zerosTo64, '0') + "1e0", 9007199254740994.0},
+    });
+}
+
+// A carriage return inside a field is white space like a tab or a line feed: the number reads
+// on across it. Enter is a key, never part of the text (the entry field's tests).
+TEST(ReadField, CarriageReturnIsWhiteSpace) {
+    expectReads({
+        {"1\r2", 12},
+        {"\r5", 5},
+        {"5\r", 5},
+        {"\r", 0},
+        {"\r\n-7\r\n", -7},
+        {"2.5\r\ne3", 2500},
+        {"&H\r1F", 31},
+        {"1\r\n2\r\n3", 123},
+    });
+}
+
 // A field can hold anything pasted into it; its length must not make reading it slow
 // (the suite's time-out catches a reading that is not linear).
 TEST(ReadField, MillionCharacterTexts) {
@@ -291,6 +368,8 @@ TEST(ReadModeNumber, WholeTextIsOneNumber) {
         {"1,5", std::nullopt},
         {"１", std::nullopt},
         {"\t1", std::nullopt},
+        {"\r1", std::nullopt},
+        {"1\r", std::nullopt},
         {"1\xFF", std::nullopt},
     };
     for (const auto& [text, number] : cases) {
@@ -371,6 +450,42 @@ TEST(PatternText, DocumentedExamplesAndEdges) {
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(core::patternText(c.value), c.text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// decimalForm() takes finite values only: the text rules and Compute answer for the others
+// before it is reached (Compute's own table has its out-of-range cases).
+TEST(NonFiniteValues, TextRulesAnswerForThem) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{inf, "Inf"}, {-inf, "-Inf"}, {nan, "NaN"}, {-nan, "NaN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::numberToText(c.value), c.text);
+        EXPECT_EQ(core::patternText(c.value), ".");
+    }
+}
+
+// A caller that lets one through stops a debug build; a release build answers with the texts
+// above, never with a number.
+TEST(DecimalFormDeathTest, NonFiniteValueIsCaughtOrAnsweredAsNoNumber) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const double value : {std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        core::DecimalForm form;
+        EXPECT_DEBUG_DEATH(form = core::decimalForm(value), "finite values");
+#ifdef NDEBUG
+        EXPECT_EQ(core::displayText(form), core::numberToText(value));
+        EXPECT_EQ(core::patternText(form), ".");
+#endif
     }
 }
 
