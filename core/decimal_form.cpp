@@ -1,6 +1,8 @@
 #include "core/decimal_form.h"
 
+#include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -28,7 +30,15 @@ char* writeDigits(char* out, const char* digits, std::size_t count) {
 }  // namespace
 
 DecimalForm decimalForm(double value) {
+    assert(std::isfinite(value) && "decimalForm() takes finite values");
     DecimalForm form;
+    if (!std::isfinite(value)) {
+        form.zero = false;
+        form.negative = value < 0;
+        form.special = std::isnan(value) ? DecimalForm::Special::NotANumber
+                                         : DecimalForm::Special::Infinity;
+        return form;
+    }
     if (value == 0)
         return form;
     // "-d.dddddddddddddde-ddd" (14 digits after the point) at most: correctly rounded from
@@ -53,6 +63,14 @@ DecimalForm decimalForm(double value) {
 }
 
 std::string displayText(const DecimalForm& form) {
+    switch (form.special) {
+        case DecimalForm::Special::Infinity:
+            return form.negative ? "-Inf" : "Inf";
+        case DecimalForm::Special::NotANumber:
+            return "NaN";
+        case DecimalForm::Special::None:
+            break;
+    }
     if (form.zero)
         return "0";
     const std::size_t significant = withoutTrailingZeros(form.digits.data(), 15);
@@ -96,6 +114,8 @@ std::string patternText(const DecimalForm& form) {
     // The value in hundredths, rounded half away from zero in decimal: the first `kept` of
     // the 15 digits, then zeros; at most 311 digits. Two leading zeros give every value an
     // integer part and two decimals, a third takes a carry into a new first digit.
+    if (form.special != DecimalForm::Special::None)
+        return ".";
     char hundredths[320];
     hundredths[0] = hundredths[1] = hundredths[2] = '0';
     char* const digits = hundredths + 3;

@@ -8,13 +8,18 @@
 namespace core {
 
 struct DecimalForm {
+    // Set only where a non-finite value reached decimalForm() in a build without assertions.
+    enum class Special : unsigned char { None, Infinity, NotANumber };
+    Special special = Special::None;
     bool negative = false;
     bool zero = true;
     std::array<char, 15> digits{};  // the first is not '0' unless zero
     int exponent = 0;               // power of ten of the first digit
 };
 
-DecimalForm decimalForm(double value);             // value finite
+// Callers keep infinities and NaNs away (asserted); a build without assertions gives them the
+// texts numberToText() and patternText() give, never a number.
+DecimalForm decimalForm(double value);
 std::string displayText(const DecimalForm& form);  // rule (c)
 std::string patternText(const DecimalForm& form);  // rule (d)
 

@@ -1,5 +1,6 @@
 #include "core/numeric_text.h"
 
+#include "core/characters.h"
 #include "core/decimal_form.h"
 #include "core/field_value.h"
 
@@ -15,37 +16,15 @@ namespace {
 
 constexpr int kEnd = -1;  // no character left, or one that can end a number only
 
-// Field texts come from an input method as often as from a keyboard, or are pasted: every
-// white space and every invisible joiner or byte-order mark is dropped, and the full-width
-// forms of the number's characters stand for the plain ones. Everything else, including
-// bytes that are not valid UTF-8, ends the number, so only complete encodings of the
-// characters below are ever stepped over.
-struct Spelling {
-    std::string_view bytes;
-    char plain;  // ' ' for what is dropped
-};
-constexpr std::array kSpellings{
-    Spelling{"\u0085", ' '}, Spelling{"\u00A0", ' '}, Spelling{"\u1680", ' '},
-    Spelling{"\u2000", ' '}, Spelling{"\u2001", ' '}, Spelling{"\u2002", ' '},
-    Spelling{"\u2003", ' '}, Spelling{"\u2004", ' '}, Spelling{"\u2005", ' '},
-    Spelling{"\u2006", ' '}, Spelling{"\u2007", ' '}, Spelling{"\u2008", ' '},
-    Spelling{"\u2009", ' '}, Spelling{"\u200A", ' '}, Spelling{"\u2028", ' '},
-    Spelling{"\u2029", ' '}, Spelling{"\u202F", ' '}, Spelling{"\u205F", ' '},
-    Spelling{"\u3000", ' '}, Spelling{"\u200B", ' '}, Spelling{"\u200C", ' '},
-    Spelling{"\u200D", ' '}, Spelling{"\u2060", ' '}, Spelling{"\uFEFF", ' '},
-    Spelling{"\uFF0B", '+'}, Spelling{"\uFF0D", '-'}, Spelling{"\uFF0E", '.'},
-    Spelling{"\uFF10", '0'}, Spelling{"\uFF11", '1'}, Spelling{"\uFF12", '2'},
-    Spelling{"\uFF13", '3'}, Spelling{"\uFF14", '4'}, Spelling{"\uFF15", '5'},
-    Spelling{"\uFF16", '6'}, Spelling{"\uFF17", '7'}, Spelling{"\uFF18", '8'},
-    Spelling{"\uFF19", '9'},
-};
-
 bool isAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The characters of a field text as the field is read: white space skipped, full-width
-// forms given as their plain counterparts.
+// Field texts come from an input method as often as from a keyboard, or are pasted: every
+// white space and every invisible format character is dropped, and the characters that stand
+// for a number's parts (full-width forms, the ideographic full stop, the minus sign) read as
+// the plain ones. Everything else, including bytes that are not valid UTF-8, ends the number,
+// so only complete encodings of those characters are ever stepped over.
 class FieldCharacters {
 public:
     explicit FieldCharacters(std::string_view text) : rest_(text) { settle(); }
@@ -55,6 +34,7 @@ public:
         settle();
     }
     bool atEnd() const { return rest_.empty(); }
+    std::string_view rest() const { return rest_; }  // from the current character on
 
 private:
     // Most fields hold plain ASCII without blanks: that case stays inline.
@@ -84,23 +64,18 @@ private:
                 width_ = 1;
                 return;
             }
-            const Spelling* match = nullptr;
-            for (const Spelling& s : kSpellings) {
-                if (rest_.starts_with(s.bytes)) {
-                    match = &s;
-                    break;
-                }
-            }
-            if (match == nullptr) {
+            const std::optional<DecodedCharacter> decoded = decodeUtf8(rest_);
+            if (!decoded) {
                 current_ = kEnd;
                 return;
             }
-            if (match->plain == ' ') {
-                rest_.remove_prefix(match->bytes.size());
+            if (isWideSpace(decoded->codePoint) || isInvisibleFormat(decoded->codePoint)) {
+                rest_.remove_prefix(decoded->width);
                 continue;
             }
-            current_ = static_cast<unsigned char>(match->plain);
-            width_ = match->bytes.size();
+            const char plain = plainCounterpart(decoded->codePoint);
+            current_ = plain != 0 ? static_cast<unsigned char>(plain) : kEnd;
+            width_ = decoded->width;
             return;
         }
     }
@@ -137,7 +112,7 @@ int hexDigitValue(int c) {
 }
 
 // Enough significant digits to decide the rounding of any decimal to a double (a halfway
-// point between two doubles has at most 767); later non-zero digits only break a tie.
+// point between two doubles has at most 768); later non-zero digits only break a tie.
 constexpr std::size_t kKeptDigits = 780;
 // Far beyond any exponent that can give a finite, non-zero double.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
@@ -297,9 +272,8 @@ double readPlainly(std::string_view text, bool whole) {
     return value;
 }
 
-// The general way, apart so that the direct one stays small.
-[[gnu::noinline]] std::optional<double> readFieldGenerally(std::string_view text) {
-    FieldCharacters in(text);
+// Reads the number at the start and leaves `in` where the reading stopped.
+std::optional<double> readFieldFrom(FieldCharacters& in) {
     if (in.peek() == '&') {
         in.advance();
         const int kind = in.peek();
@@ -314,6 +288,25 @@ double readPlainly(std::string_view text, bool whole) {
     if (!d.anyDigit)
         return 0.0;
     return d.nearest();
+}
+
+// The general way, apart so that the direct one stays small.
+[[gnu::noinline]] std::optional<double> readFieldGenerally(std::string_view text) {
+    FieldCharacters in(text);
+    return readFieldFrom(in);
+}
+
+bool holdsDigit(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isDigit(text[i]))
+            return true;
+        // Full-width digits, U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+        if (text.substr(i, 2) == "\xEF\xBC" && i + 2 < text.size() &&
+            static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
+            static_cast<unsigned char>(text[i + 2]) <= 0x99)
+            return true;
+    }
+    return false;
 }
 
 [[gnu::noinline]] std::optional<double> readModeNumberGenerally(std::string_view text) {
@@ -369,6 +362,12 @@ std::optional<double> readModeNumber(std::string_view text) {
     if (!readModeNumberInto(text, value))
         return std::nullopt;
     return value;
+}
+
+bool readsFewerDigitsThanShown(std::string_view text) {
+    FieldCharacters in(text);
+    readFieldFrom(in);
+    return holdsDigit(in.rest());
 }
 
 std::string numberToText(double value) {

@@ -167,7 +167,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::setTabOrderChain() {
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
-        setTabOrder(control(kTabOrder[i - 1]), control(kTabOrder[i]));
+        setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
     }
 }
 
@@ -196,8 +196,14 @@ void MainWindow::startUp() {
     setResultUnit(QString());
 }
 
-QWidget* MainWindow::control(const char* name) const {
-    return controlsByName_.value(QString::fromLatin1(name));
+template <typename Widget>
+Widget* MainWindow::control(const char* name) const {
+    // The tables name controls by text: a misspelt name or a wrong kind stops here, not later.
+    auto* widget = qobject_cast<Widget*>(controlsByName_.value(QString::fromLatin1(name)));
+    if (!widget) {
+        qFatal("Form1 has no %s named %s", Widget::staticMetaObject.className(), name);
+    }
+    return widget;
 }
 
 // The mode commands.
@@ -236,7 +242,7 @@ void MainWindow::setUpMode(const char* command) {
     hint_->hide();
 
     for (const char* field : layout->emptied) {
-        static_cast<QLineEdit*>(control(field))->clear();
+        control<QLineEdit>(field)->clear();
     }
     setResultUnit(QString());
 
@@ -250,14 +256,14 @@ void MainWindow::setUpMode(const char* command) {
     for (const auto& group : mode_layouts::visibility()) {
         const bool shown = group.shownIn.find(digit) != std::string_view::npos;
         for (const char* name : group.controls) {
-            control(name)->setVisible(shown);
+            control<QWidget>(name)->setVisible(shown);
         }
     }
 
     const auto& rows = mode_layouts::rows();
     for (int r = 0; r < layout->rowsMoved; ++r) {
-        toolkit::setLeftTwips(control(rows[r].field), layout->fieldLeft);
-        toolkit::setLeftTwips(control(rows[r].unit), layout->unitLeft);
+        toolkit::setLeftTwips(control<QLineEdit>(rows[r].field), layout->fieldLeft);
+        toolkit::setLeftTwips(control<QLabel>(rows[r].unit), layout->unitLeft);
     }
 
     for (toolkit::PictureBox* picture :
@@ -266,7 +272,7 @@ void MainWindow::setUpMode(const char* command) {
             picture->hide();
         }
     }
-    QWidget* picture = control(layout->picture);
+    QWidget* picture = control<toolkit::PictureBox>(layout->picture);
     if (const auto& box = layout->pictureTwips) {
         toolkit::setGeometryTwips(picture, box->x(), box->y(), box->width(), box->height());
     }
@@ -278,11 +284,11 @@ void MainWindow::setUpMode(const char* command) {
             continue;
         }
         const QString text = QString::fromUtf8(caption);
-        static_cast<QLabel*>(control(rows[r].caption))->setText(text);
+        control<QLabel>(rows[r].caption)->setText(text);
         // A screen reader names a field, or the box that stands in its row, by the row's caption.
-        control(rows[r].field)->setAccessibleName(text.trimmed());
+        control<QLineEdit>(rows[r].field)->setAccessibleName(text.trimmed());
         if (rows[r].box) {
-            control(rows[r].box)->setAccessibleName(text.trimmed());
+            control<QCheckBox>(rows[r].box)->setAccessibleName(text.trimmed());
         }
     }
 
@@ -293,7 +299,7 @@ void MainWindow::setUpMode(const char* command) {
 
 void MainWindow::setBox(const char* box, bool ticked) {
     // A real change runs the choice-pair rule through toggled(), before setChecked() returns.
-    static_cast<QCheckBox*>(control(box))->setChecked(ticked);
+    control<QCheckBox>(box)->setChecked(ticked);
 }
 
 // The choice pair: whichever box changes, the other takes the opposite tick, and the density
@@ -350,10 +356,8 @@ void MainWindow::Command1Clicked() {
 // would make every weight 0 kg while a steel is visibly ticked.
 void MainWindow::Command2Clicked() {
     hint_->hide();
-    for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), static_cast<QLineEdit*>(Text2),
-                             static_cast<QLineEdit*>(Text3), Text5, static_cast<QLineEdit*>(Text6),
-                             static_cast<QLineEdit*>(Text7), static_cast<QLineEdit*>(Text8),
-                             static_cast<QLineEdit*>(Text9)}) {
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9}) {
         field->clear();
     }
     Text4->setText(densityText());
@@ -373,7 +377,7 @@ void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
     }
     for (const EnterMove& move : kEnterMoves) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
-            QWidget* target = control(move.to);
+            QWidget* target = control<QWidget>(move.to);
             // Only towards a shown control: a hidden one would take the focus when shown later.
             if (target->isVisibleTo(this)) {
                 target->setFocus(Qt::OtherFocusReason);

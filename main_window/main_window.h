@@ -59,7 +59,9 @@ private:
     void setResultUnit(const QString& unit);
     void moveFocusOnEnter(const toolkit::EntryField* from);
     QString densityText() const;
-    QWidget* control(const char* name) const;
+    // The control of that objectName, which must be a Widget.
+    template <typename Widget>
+    Widget* control(const char* name) const;
 
     QString Tag;
     toolkit::DrawingSurface* surface_ = nullptr;

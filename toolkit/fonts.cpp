@@ -4,25 +4,37 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 
 namespace toolkit {
+
+QStringList standInFaces(const char* family, FacePlatform platform) {
+    const bool songTi = std::strcmp(family, kSongTi) == 0;
+    if (!songTi && std::strcmp(family, kLiShu) != 0) return {};
+    if (platform == FacePlatform::Windows) {
+        // The English names, which Windows knows in every display language. LiSu is missing
+        // from many installations: KaiTi is the nearest brush style, SimSun is always there.
+        if (songTi) return {"SimSun"};
+        return {"LiSu", "KaiTi", "SimSun"};
+    }
+    // UMing's line height is closest to SimSun's; Noto Serif CJK's taller lines clip in
+    // 25-pixel labels, so it only stands in when UMing is missing. Left unmapped, fontconfig
+    // draws both names in a Kai face with Latin letters from DejaVu.
+    if (songTi) return {"AR PL UMing CN", "Noto Serif CJK SC", "Noto Serif CJK"};
+    // Debian packages no clerical-script face; Kai is the nearest brush style.
+    return {"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"};
+}
 
 void installFontSubstitutions() {
     // The menu bar's font, and the CJK face it falls back on, unhinted like the windows' fonts.
     QFont application = QGuiApplication::font();
     application.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(application);
-    // UMing's line height is closest to SimSun's; Noto Serif CJK's taller lines clip in
-    // 25-pixel labels, so it only stands in when UMing is missing. Left unmapped, fontconfig
-    // draws both names in a Kai face with Latin letters from DejaVu.
-    if (!QFontDatabase::hasFamily(QString::fromUtf8(kSongTi))) {
-        QFont::insertSubstitutions(QString::fromUtf8(kSongTi),
-                                   {"AR PL UMing CN", "Noto Serif CJK SC", "Noto Serif CJK"});
-    }
-    // Debian packages no clerical-script face; Kai is the nearest brush style.
-    if (!QFontDatabase::hasFamily(QString::fromUtf8(kLiShu))) {
-        QFont::insertSubstitutions(QString::fromUtf8(kLiShu),
-                                   {"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"});
+    for (const char* family : {kSongTi, kLiShu}) {
+        if (!QFontDatabase::hasFamily(QString::fromUtf8(family))) {
+            QFont::insertSubstitutions(QString::fromUtf8(family),
+                                       standInFaces(family, kThisPlatform));
+        }
     }
     // The diagrams letter their dimensions in Noto Serif, whose δ cannot be taken for a 6;
     // where it is missing (Windows) a serif face keeps the letters upright and serif.

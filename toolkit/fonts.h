@@ -2,11 +2,23 @@
 // The windows name their faces "宋体" and "隶书", as they would on a Chinese Windows desktop.
 
 #include <QFont>
+#include <QStringList>
 
 namespace toolkit {
 
 inline constexpr char kSongTi[] = "宋体";
 inline constexpr char kLiShu[] = "隶书";
+
+enum class FacePlatform { Windows, Linux };
+#ifdef Q_OS_WIN
+inline constexpr FacePlatform kThisPlatform = FacePlatform::Windows;
+#else
+inline constexpr FacePlatform kThisPlatform = FacePlatform::Linux;
+#endif
+
+// The installed faces that stand in for kSongTi or kLiShu, best first: the real faces of a
+// Chinese Windows there, the nearest faces Debian packages on Linux. Empty for other names.
+QStringList standInFaces(const char* family, FacePlatform platform);
 
 // Maps the two names onto the nearest installed faces where the real ones are missing, and
 // turns hinting off for the application's font. Call once, right after the application object

@@ -2,6 +2,8 @@
 // calls that throw, programs that fail to start. Wine runs the ordinary cases on a real registry.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "about/system_platforms.h"
 #include "fake_platform.h"
 
@@ -91,6 +93,11 @@ struct FailureCase {
     const char* throwIn;
     std::size_t startAttempts;
 };
+
+// GoogleTest would print the case as its bytes, pointers included, which differ from run to run.
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LauncherFailure : public testing::TestWithParam<FailureCase> {};
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/decimal_form.h"
+
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,8 +128,85 @@ TEST(ReadField, FullWidthWhiteSpaceAndInvisibleMarks) {
         {"1\u200B2", 12},
         {"\uFEFF42", 42},
         {"4\u20602", 42},
-        {"1\u00AD2", 1},
     });
+}
+
+// A Chinese input method types U+3002 for the "." key after anything but a digit key, and
+// documents and web pages write U+2212 for minus.
+TEST(ReadField, IdeographicFullStopAndMinusSign) {
+    expectReads({
+        {"219\u30025", 219.5},
+        {"\u30025", 0.5},
+        {"\uFF12\uFF11\uFF19\u3002\uFF15", 219.5},
+        {"2\u3002", 2},
+        {"1\u30022\u30023", 1.2},
+        {"\u22125", -5},
+        {"\u2212 7.5", -7.5},
+        {"1e\u22122", 0.01},
+        {"\u2212\u22125", 0},
+        {"5\u2212", 5},
+        // Look-alikes that stand for nothing still end the number.
+        {"1\uFF612", 1},
+        {"\u20135", 0},
+    });
+}
+
+// What another program puts around or inside a number it copies and no one sees: Windows'
+// calculator wraps its results in LRO ... PDF, web pages add direction marks, word processors
+// soft hyphens. All of them are dropped, as are the byte-order mark and the zero-width joiners.
+TEST(ReadField, InvisibleFormatCharactersAreDropped) {
+    expectReads({
+        {"\u202D219\u202C", 219},
+        {"\u202E219", 219},
+        {"\u200E219\u200F", 219},
+        {"2\u00AD19", 219},
+        {"2\u034F1\u180E9", 219},
+        {"\u2066-\u20697.5", -7.5},
+        {"1\u20642\u061C3", 123},
+        {"\uFFF94\uFFFB", 4},
+        {"1\U000E00012\U000E007F3", 123},
+        {"5\U0001D1735", 55},
+        {"\u202A\u202B\u202E\u202C", 0},
+        // Next to the ranges: visible or combining characters, which end the number.
+        {"1\u034E2", 1},
+        {"1\u20652", 1},
+        {"1\u00AC2", 1},
+        {"1\U0001D1722", 1},
+        // The same characters written as the surrogates or overlong forms of broken UTF-8.
+        {"1\xED\xA0\x80" "2", 1},
+        {"1\xE0\x82\xAD" "2", 1},
+    });
+}
+
+TEST(ReadsFewerDigitsThanShown, DigitsAfterTheNumberRead) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"219,5", true},
+        {"1.200,5", true},
+        {"1,2,3", true},
+        {"1.2.3", true},
+        {"1\u00A0200,5", true},
+        {"kg12", true},
+        {"&H1F.5", true},
+        {"1.5e2.5", true},
+        {"219\uFF0C\uFF15", true},
+        {"12 kg 3", true},
+        {"", false},
+        {"219", false},
+        {"12.5 kg", false},
+        {"219*", false},
+        {"1e", false},
+        {"1e-", false},
+        {"1 2 3", false},
+        {"\uFF12\uFF11\uFF19\u3002\uFF15", false},
+        {"\u202D219\u202C", false},
+        {"-", false},
+        {"abc", false},
+        {"12 mm\u00B2", false},
+    };
+    for (const auto& [text, fewer] : cases) {
+        SCOPED_TRACE("text <" + text + ">");
+        EXPECT_EQ(core::readsFewerDigitsThanShown(text), fewer);
+    }
 }
 
 TEST(ReadField, InvalidUtf8EndsTheNumber) {
@@ -167,6 +248,79 @@ TEST(ReadField, LongDigitStringsRoundCorrectly) {
     EXPECT_EQ(core::readField(std::string(300, '3') + "e-299"), 3.3333333333333335);
     EXPECT_EQ(core::readField("0." + std::string(330, '0') + "1e330"), 0.1);
     EXPECT_EQ(core::readField("1" + std::string(330, '0') + "e-330"), 1);
+}
+
+// The exact decimal expansion of mantissa × 2^-power: mantissa × 5^power, with the point
+// `power` places from the right.
+std::string exactBinaryFraction(std::uint64_t mantissa, int power) {
+    std::string digits = std::to_string(mantissa);  // most significant first
+    for (int i = 0; i < power; ++i) {
+        int carry = 0;
+        for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+            const int product = (*d - '0') * 5 + carry;
+            *d = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        if (carry > 0)
+            digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    return "0." + std::string(static_cast<std::size_t>(power) - digits.size(), '0') + digits;
+}
+
+// The midpoint between the two largest subnormals below the smallest normal double has 768
+// significant digits, the most any midpoint has; as it stands it is a tie, and a 1 after it
+// decides. A reader that kept fewer digits, or let the text's first 64 characters decide, would
+// round these to the even neighbour below.
+TEST(ReadField, LongestMidpointRoundsByItsLastDigits) {
+    const double evenBelow = std::ldexp(double((1ull << 52) - 2), -1074);
+    const double oddAbove = std::ldexp(double((1ull << 52) - 1), -1074);
+    const std::string midpoint = exactBinaryFraction((1ull << 53) - 3, 1075);
+    const std::string significant = midpoint.substr(midpoint.find_first_not_of("0."));
+    ASSERT_EQ(significant.size(), 768u);
+    ASSERT_EQ(std::nextafter(evenBelow, 1.0), oddAbove);
+
+    const std::vector<ReadCase> cases{
+        {midpoint, evenBelow},  // a tie goes to the even neighbour
+        {midpoint + "1", oddAbove},
+        // The 1 as the 780th significant digit, then as the 781st and far beyond.
+        {midpoint + std::string(11, '0') + "1", oddAbove},
+        {midpoint + std::string(12, '0') + "1", oddAbove},
+        {midpoint + std::string(2000, '0') + "1", oddAbove},
+        {midpoint + std::string(2000, '0'), evenBelow},
+        {"-" + midpoint + std::string(100, '0') + "1", -oddAbove},
+        // Zeros, blanks and full-width digits among them count as they read.
+        {midpoint + "　００1", oddAbove},
+    };
+    expectReads(cases);
+}
+
+// Short enough to look plain, long enough that the deciding digit comes after the plain
+// reader's first 64 characters: 2^53 + 1 lies halfway between two doubles.
+TEST(ReadField, DigitPastTheSixtyFourthCharacterDecides) {
+    const std::string halfway = "9007199254740993.";
+    const std::size_t zerosTo64 = 64 - halfway.size();
+    expectReads({
+        {halfway + std::string(zerosTo64 - 1, '0') + "1", 9007199254740994.0},  // the 64th
+        {halfway + std::string(zerosTo64, '0') + "1", 9007199254740994.0},      // the 65th
+        {halfway + std::string(zerosTo64 + 1, '0') + "1", 9007199254740994.0},
+        {halfway + std::string(zerosTo64, '0'), 9007199254740992.0},
+        {halfway + std::string(zerosTo64, '0') + "1e0", 9007199254740994.0},
+    });
+}
+
+// A carriage return inside a field is white space like a tab or a line feed: the number reads
+// on across it. Enter is a key, never part of the text (the entry field's tests).
+TEST(ReadField, CarriageReturnIsWhiteSpace) {
+    expectReads({
+        {"1\r2", 12},
+        {"\r5", 5},
+        {"5\r", 5},
+        {"\r", 0},
+        {"\r\n-7\r\n", -7},
+        {"2.5\r\ne3", 2500},
+        {"&H\r1F", 31},
+        {"1\r\n2\r\n3", 123},
+    });
 }
 
 // A field can hold anything pasted into it; its length must not make reading it slow
@@ -214,6 +368,8 @@ TEST(ReadModeNumber, WholeTextIsOneNumber) {
         {"1,5", std::nullopt},
         {"１", std::nullopt},
         {"\t1", std::nullopt},
+        {"\r1", std::nullopt},
+        {"1\r", std::nullopt},
         {"1\xFF", std::nullopt},
     };
     for (const auto& [text, number] : cases) {
@@ -294,6 +450,42 @@ TEST(PatternText, DocumentedExamplesAndEdges) {
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(core::patternText(c.value), c.text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// decimalForm() takes finite values only: the text rules and Compute answer for the others
+// before it is reached (Compute's own table has its out-of-range cases).
+TEST(NonFiniteValues, TextRulesAnswerForThem) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{inf, "Inf"}, {-inf, "-Inf"}, {nan, "NaN"}, {-nan, "NaN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::numberToText(c.value), c.text);
+        EXPECT_EQ(core::patternText(c.value), ".");
+    }
+}
+
+// A caller that lets one through stops a debug build; a release build answers with the texts
+// above, never with a number.
+TEST(DecimalFormDeathTest, NonFiniteValueIsCaughtOrAnsweredAsNoNumber) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const double value : {std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        core::DecimalForm form;
+        EXPECT_DEBUG_DEATH(form = core::decimalForm(value), "finite values");
+#ifdef NDEBUG
+        EXPECT_EQ(core::displayText(form), core::numberToText(value));
+        EXPECT_EQ(core::patternText(form), ".");
+#endif
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clipboard_text.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
 
@@ -24,6 +25,19 @@ void checkRoundTrip(double value) {
     core::patternText(value);
 }
 
+// A paste's values hold no line break or tab; a value enters a field once and for all, with
+// no control character left in it.
+void checkPaste(std::string_view text) {
+    for (const std::string& value : core::pastedValues(text)) {
+        require(value.find_first_of("\t\n\r") == std::string::npos);
+        const std::string entered = core::enteredValue(value);
+        require(core::enteredValue(entered) == entered);
+        for (char c : entered)
+            require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        core::readsFewerDigitsThanShown(entered);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRoundTrip(*value);
     if (const std::optional<double> mode = core::readModeNumber(text))
         checkRoundTrip(*mode);
+    checkPaste(text);
+    core::readsFewerDigitsThanShown(text);
 
     // The first byte picks the branch, the rest is every field.
     if (size > 0) {

@@ -177,20 +177,38 @@ private slots:
     void messageBoxIsModalWithOneOk() {
         QWidget owner;
         owner.show();
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // The box is read while it runs and checked after it returns: a failed check inside
+        // the timer would leave the box open and the test waiting in it.
+        struct Seen {
+            bool modal = false;
+            QString title, text;
+            QList<QMessageBox::StandardButton> buttons;
+        } seen;
+        QTimer::singleShot(0, &owner, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = true;
-            QCOMPARE(box->windowTitle(), QStringLiteral("系统信息"));
-            QCOMPARE(box->text(), QStringLiteral("此时系统信息无法使用"));
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            if (!box) {
+                return;
+            }
+            seen.modal = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << box->standardButton(button);
+            }
             box->buttons().first()->click();
+        });
+        // Closes a box the first timer did not recognise, so that a failure cannot hang.
+        QTimer::singleShot(2000, &owner, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
         });
         toolkit::showMessage(&owner, QStringLiteral("系统信息"),
                              QStringLiteral("此时系统信息无法使用"));
-        QVERIFY(seen);
+        QVERIFY(seen.modal);
+        QCOMPARE(seen.title, QStringLiteral("系统信息"));
+        QCOMPARE(seen.text, QStringLiteral("此时系统信息无法使用"));
+        QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

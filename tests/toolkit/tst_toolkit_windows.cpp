@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 #include "toolkit/check_box.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
@@ -69,23 +73,52 @@ private slots:
         QCOMPARE(font.family(), QString::fromUtf8(toolkit::kSongTi));
     }
 
-    // Unmapped, fontconfig would draw both names in a Kai face.
+    // Each platform has its own stand-ins: the real faces of a Chinese Windows, with LiSu's usual
+    // fallbacks, and Debian's packaged faces only on Linux.
+    void standInFacesPerPlatform_data() {
+        QTest::addColumn<toolkit::FacePlatform>("platform");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("faces");
+        using toolkit::FacePlatform;
+        const QString songTi = QString::fromUtf8(toolkit::kSongTi);
+        const QString liShu = QString::fromUtf8(toolkit::kLiShu);
+        QTest::newRow("Windows 宋体") << FacePlatform::Windows << songTi << QStringList{"SimSun"};
+        QTest::newRow("Windows 隶书")
+            << FacePlatform::Windows << liShu << QStringList{"LiSu", "KaiTi", "SimSun"};
+        QTest::newRow("Linux 宋体") << FacePlatform::Linux << songTi
+                                  << QStringList{"AR PL UMing CN", "Noto Serif CJK SC",
+                                                 "Noto Serif CJK"};
+        QTest::newRow("Linux 隶书") << FacePlatform::Linux << liShu
+                                  << QStringList{"AR PL UKai CN", "AR PL UKai TW",
+                                                 "Noto Serif CJK SC"};
+        QTest::newRow("another name") << FacePlatform::Windows << "黑体" << QStringList{};
+    }
+    void standInFacesPerPlatform() {
+        QFETCH(toolkit::FacePlatform, platform);
+        QFETCH(QString, name);
+        QFETCH(QStringList, faces);
+        QCOMPARE(toolkit::standInFaces(name.toUtf8().constData(), platform), faces);
+    }
+
+    // The names reach the first stand-in installed here; unmapped, fontconfig would draw both
+    // in a Kai face.
     void facesAreMapped_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("face");
-        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi) << "AR PL UMing CN";
-        QTest::newRow("隶书") << QString::fromUtf8(toolkit::kLiShu) << "AR PL UKai CN";
+        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi);
+        QTest::newRow("隶书") << QString::fromUtf8(toolkit::kLiShu);
     }
     void facesAreMapped() {
         QFETCH(QString, name);
-        QFETCH(QString, face);
         if (QFontDatabase::hasFamily(name)) {
             QSKIP("the face itself is installed");
         }
-        if (!QFontDatabase::hasFamily(face)) {
-            QSKIP("the AR PL fonts are not installed");
+        const QStringList faces =
+            toolkit::standInFaces(name.toUtf8().constData(), toolkit::kThisPlatform);
+        const auto installed = std::find_if(faces.begin(), faces.end(), QFontDatabase::hasFamily);
+        if (installed == faces.end()) {
+            QSKIP("none of the stand-in faces is installed");
         }
-        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), face);
+        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), *installed);
     }
 
     // The Ming face's lines fit the 25-pixel labels at 18 pt and the 17-pixel ones at 12 pt.
@@ -156,6 +189,45 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(otherClicks.count(), 0);
         QVERIFY(!other->isDefault());
+    }
+
+    // Enter is a key of its own: a text that merely holds a carriage return (an input method
+    // may commit several characters at once, in a key event or as a commit string) is text.
+    void entryFieldEnterIsAKeyNotText_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("commitString");
+        QTest::addColumn<int>("enters");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << false << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << false << 1;
+        QTest::newRow("key text 1\\r2") << int(Qt::Key_unknown) << "1\r2" << false << 0;
+        QTest::newRow("key text \\r5") << int(Qt::Key_unknown) << "\r5" << false << 0;
+        QTest::newRow("key text 5\\r") << int(Qt::Key_unknown) << "5\r" << false << 0;
+        QTest::newRow("committed 1\\r2") << 0 << "1\r2" << true << 0;
+        QTest::newRow("committed \\r") << 0 << "\r" << true << 0;
+    }
+    void entryFieldEnterIsAKeyNotText() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, commitString);
+        QFETCH(int, enters);
+        QWidget window;
+        auto* field = new toolkit::EntryField(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QSignalSpy enterPressed(field, &toolkit::EntryField::enterPressed);
+        if (commitString) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(field, &event);
+        } else {
+            const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(field, &press);
+        }
+        QCOMPARE(enterPressed.count(), enters);
     }
 
     // The box shows whole in a control narrower than the style's box, the same size in a

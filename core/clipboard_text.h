@@ -1,0 +1,39 @@
+#pragma once
+// The texts that pass through the clipboard: what a paste puts into fields, and a calculation
+// copied out as rows a spreadsheet takes as columns. Texts are UTF-8.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The values of a pasted text, in reading order: its lines ("\n", "\r\n" or "\r" between them),
+// each split at tabs into cells. A line break at the very end closes the last line and adds no
+// value, so "219\n" is one value; empty cells are empty values.
+std::vector<std::string> pastedValues(std::string_view text);
+
+// One value as it enters a field, so that the field shows what it reads: control characters
+// and invisible format characters dropped, white space around it trimmed, and the grouping
+// forms that cannot be misread ("1,200.5", "12,345,678", "1 200 000" with a blank, a no-break,
+// thin or narrow no-break space between groups of three) written as the plain number
+// ("1200.5"). Forms that read otherwise where "." is the point ("1.200,5", "1 200,5",
+// "1,200") are left as they are.
+std::string enteredValue(std::string_view value);
+
+// `text` without the characters a field shows otherwise than it reads them, or not at all:
+// control characters and invisible format characters. Bytes that are not UTF-8 become U+FFFD.
+std::string withoutInvisibles(std::string_view text);
+
+// One row of a copied calculation: "圆柱体外径（D）", "219", "mm".
+struct TableRow {
+    std::string caption;
+    std::string value;
+    std::string unit;
+};
+
+// The rows with their columns separated by tabs, each row ended by "\n"; empty columns at a
+// row's end are left out.
+std::string tableText(const std::vector<TableRow>& rows);
+
+}  // namespace core
