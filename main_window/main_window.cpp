@@ -18,6 +18,7 @@
 #include "core/numeric_text.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/mode_layouts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
@@ -292,6 +293,13 @@ void MainWindow::setUpMode(const char* command) {
         }
     }
 
+    // A unit stands in a label beside its field, which a screen reader does not tie to the field.
+    for (const mode_layouts::Row& row : rows) {
+        const QLabel* unit = control<QLabel>(row.unit);
+        control<QLineEdit>(row.field)->setAccessibleDescription(
+            unit->isVisibleTo(this) ? unit->text() : QString());
+    }
+
     for (const auto& setting : layout->late) {
         setBox(setting.box, setting.ticked);
     }
@@ -347,8 +355,12 @@ void MainWindow::Command1Clicked() {
             surface_->printLine(text(*result->printedLine));
         }
         setResultUnit(text(result->unit));
+        const QString said = Text5->text() + QLatin1Char(' ') + text(result->unit);
+        toolkit::announce(this, said);
+        Command1->setAccessibleDescription(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         hint_->showAt(Text5, failureHint(*failure));
+        Command1->setAccessibleDescription(failureHint(*failure));
     }
 }
 
@@ -366,6 +378,11 @@ void MainWindow::Command2Clicked() {
 
 void MainWindow::setResultUnit(const QString& unit) {
     Label9->setText(unit);
+    // Compute's button tells a screen reader's "where am I" what it last gave; with the result
+    // emptied it has nothing to tell.
+    if (unit.isEmpty()) {
+        Command1->setAccessibleDescription(QString());
+    }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
                                             : QStringLiteral("结果 ") + unit);
 }

@@ -1,9 +1,10 @@
 #include "toolkit/hint.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
+
+#include "toolkit/announcer.h"
 
 namespace toolkit {
 
@@ -35,8 +36,7 @@ void Hint::showAt(const QWidget* anchor, const QString& text, int msec) {
     // Installed during the event that shows the hint, the filter sees only the events after it.
     qApp->installEventFilter(this);
     timer_.start(msec);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(window(), text);
 }
 
 bool Hint::eventFilter(QObject*, QEvent* event) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/numeric_text.h"
+#include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -47,6 +48,7 @@ constexpr int kLabel10Top = 2550;
 
 // A total beyond the range of a double has no number to show, and "inf" would read as one.
 const char kBeyondRange[] = "超出范围";
+const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
@@ -128,6 +130,8 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
+    toolkit::announceAsWindow(this);
+    setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
@@ -151,6 +155,8 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
+        // Named by the number beside it, as the eye reads it.
+        cell->setAccessibleName(QString::number(number));
         toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
                                   place.cell.height());
         connect(cell, &toolkit::EntryField::enterPressed, this,
@@ -176,7 +182,7 @@ void TotalWeightSheet::buildBottomRow() {
     Label101->setFont(displayFont());
     Label101->setIndent(kDisplayIndent);
     QLabel* unit =
-        toolkit::makeLabel(this, "Label102", QStringLiteral("公斤"), QRect(4320, 5160, 735, 375));
+        toolkit::makeLabel(this, "Label102", QString::fromUtf8(kUnit), QRect(4320, 5160, 735, 375));
     unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
     Command3 = makeButton(this, "Command3", "退 出", QRect(4920, 5040, 1095, 495), 12);
 
@@ -201,8 +207,14 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 
 void TotalWeightSheet::Command1Clicked() {
     const std::optional<double> total = sumOfCells(cells_);
-    showTotal(total ? QString::fromStdString(core::numberToText(*total))
-                    : QString::fromUtf8(kBeyondRange));
+    const QString text = total ? QString::fromStdString(core::numberToText(*total))
+                               : QString::fromUtf8(kBeyondRange);
+    showTotal(text);
+    // The sum stands in a label that no key reaches: said at once, and kept on the button for a
+    // screen reader's "where am I".
+    const QString said = total ? text + QLatin1Char(' ') + QString::fromUtf8(kUnit) : text;
+    toolkit::announce(this, said);
+    Command1->setAccessibleDescription(said);
 }
 
 void TotalWeightSheet::showTotal(const QString& text) {
