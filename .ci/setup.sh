@@ -6,7 +6,8 @@ PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk)
 # What the test suite needs on top.
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth)
+    g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth
+    orca speech-dispatcher openbox xdotool x11-utils at-spi2-core python3-pyatspi)
 # What .ci/run needs to build the Debian package and watch the installed program start.
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils)
 # What the Windows kit needs (packaging/windows/build-kit.sh), and the Windows release on top.

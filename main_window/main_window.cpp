@@ -257,7 +257,11 @@ void MainWindow::setUpMode(const char* command) {
     for (const auto& group : mode_layouts::visibility()) {
         const bool shown = group.shownIn.find(digit) != std::string_view::npos;
         for (const char* name : group.controls) {
-            control<QWidget>(name)->setVisible(shown);
+            QWidget* widget = control<QWidget>(name);
+            widget->setVisible(shown);
+            if (shown) {
+                toolkit::announceShown(widget);
+            }
         }
     }
 

@@ -17,4 +17,9 @@ void announce(QWidget* window, const QString& text);
 // Call it in the window's constructor, before anything asks for its accessibility.
 void announceAsWindow(QWidget* window);
 
+// Tells a screen reader that `control`, hidden when the window was first read, is now shown.
+// Qt 6.4 tells AT-SPI only that the control is "showing"; a reader that read the window while
+// the control was hidden keeps it "not visible", and Orca's flat review skips it.
+void announceShown(QWidget* control);
+
 }  // namespace toolkit
