@@ -3,9 +3,9 @@
 // commands lay out, the choice pair, Compute and Reset, and Enter navigation between the fields.
 
 #include <QHash>
-#include <vector>
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
