@@ -151,8 +151,7 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
-        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
-                                  place.cell.height());
+        toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         cells_[number - 1] = cell;
