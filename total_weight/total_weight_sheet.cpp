@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
     buildBottomRow();
