@@ -144,7 +144,13 @@ void MainWindow::connectHandlers() {
     for (toolkit::EntryField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
         connect(field, &toolkit::EntryField::enterPressed, this,
                 [this, field] { moveFocusOnEnter(field); });
+        connect(field, &toolkit::EntryField::valuesPasted, this,
+                [this, field](const QStringList& values) { valuesPasted(field, values); });
+        // The note on the last Compute stands as long as what it was computed from.
+        connect(field, &QLineEdit::textChanged, hint_, &QWidget::hide);
     }
+    connect(Check1, &QCheckBox::toggled, hint_, &QWidget::hide);
+    connect(Check2, &QCheckBox::toggled, hint_, &QWidget::hide);
 }
 
 // The mode commands.
@@ -270,9 +276,8 @@ QString MainWindow::densityText() const {
     return QString();
 }
 
-void MainWindow::Command1Clicked() {
-    hint_->hide();
-    const core::Snapshot snapshot{
+core::Snapshot MainWindow::snapshot() const {
+    return {
         .tag = Tag.toStdString(),
         .check1 = Check1->isChecked(),
         .check2 = Check2->isChecked(),
@@ -285,7 +290,11 @@ void MainWindow::Command1Clicked() {
         .text8 = Text8->text().toStdString(),
         .text9 = Text9->text().toStdString(),
     };
-    const core::Outcome outcome = core::compute(snapshot);
+}
+
+void MainWindow::Command1Clicked() {
+    const core::Outcome outcome = core::compute(snapshot());
+    QStringList note = fieldsReadShort();
     if (const auto* result = std::get_if<core::Result>(&outcome)) {
         Text5->setText(text(result->text));
         if (result->printedLine) {
@@ -293,7 +302,12 @@ void MainWindow::Command1Clicked() {
         }
         setResultUnit(text(result->unit));
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        hint_->showAt(Text5, failureHint(*failure));
+        note << failureHint(*failure);
+    }
+    if (note.isEmpty()) {
+        hint_->hide();
+    } else {
+        hint_->showAt(Text5, note.join(QLatin1Char('\n')));
     }
 }
 
@@ -316,20 +330,34 @@ void MainWindow::setResultUnit(const QString& unit) {
 }
 
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
+    if (QWidget* target = nextInEnterOrder(from)) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Only a shown control: a hidden one would take the focus when shown later.
+QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
-        return;
+        return nullptr;
     }
     for (const EnterMove& move : kEnterMoves) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
             QWidget* target = control<QWidget>(move.to);
-            // Only towards a shown control: a hidden one would take the focus when shown later.
-            if (target->isVisibleTo(this)) {
-                target->setFocus(Qt::OtherFocusReason);
-            }
-            return;
+            return target->isVisibleTo(this) ? target : nullptr;
         }
     }
+    return nullptr;
+}
+
+// The field and the input fields that Enter visits after it.
+std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField* from) const {
+    std::vector<toolkit::EntryField*> fields;
+    for (toolkit::EntryField* field = from; field;
+         field = qobject_cast<toolkit::EntryField*>(nextInEnterOrder(field))) {
+        fields.push_back(field);
+    }
+    return fields;
 }
 
 // The windows opened from the menu.

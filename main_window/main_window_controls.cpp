@@ -173,11 +173,15 @@ void MainWindow::buildControls(Stage stage) {
         return;
     }
     Label0->raise();  // the banner lies above all, as if made last
-    hint_ = new toolkit::Hint(surface_);
+    hint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::UntilHidden);
     hint_->setObjectName(QStringLiteral("computeHint"));
     hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
+    pasteHint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::Briefly);
+    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
+    pasteHint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
     setTabOrderChain();
     connectHandlers();
+    buildClipboardCommands();
     Command1->setText(QStringLiteral("计算结果"));
     setResultUnit(QString());
 }

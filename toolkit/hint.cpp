@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-Hint::Hint(QWidget* window) : QLabel(window) {
+Hint::Hint(QWidget* window, Stay stay, int msec) : QLabel(window), stay_(stay), msec_(msec) {
     setFont(QToolTip::font());
     setPalette(QToolTip::palette());
     setAutoFillBackground(true);
@@ -20,7 +20,7 @@ Hint::Hint(QWidget* window) : QLabel(window) {
     hide();
 }
 
-void Hint::showAt(const QWidget* anchor, const QString& text, int msec) {
+void Hint::showAt(const QWidget* anchor, const QString& text) {
     setText(text);
     resize(sizeHint());
     const QPoint anchorTopLeft = anchor->mapTo(parentWidget(), QPoint(0, 0));
@@ -32,9 +32,12 @@ void Hint::showAt(const QWidget* anchor, const QString& text, int msec) {
     move(left, top);
     raise();
     show();
-    // Installed during the event that shows the hint, the filter sees only the events after it.
-    qApp->installEventFilter(this);
-    timer_.start(msec);
+    if (stay_ == Stay::Briefly) {
+        // Installed during the event that shows the hint, the filter sees only the events after
+        // it.
+        qApp->installEventFilter(this);
+        timer_.start(msec_);
+    }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -96,6 +96,9 @@ void EventDriver::checkForm1(const Effect& effect, const Form1State& before,
         }
         case Effect::TypeInto:
             typedInto[effect.field] = true;
+            for (int n : {1, 2, 3, 6, 7, 8, 9}) {
+                typedInto[n] = typedInto[n] || (effect.spread && n > effect.field);
+            }
             break;
         default:
             break;
@@ -163,7 +166,8 @@ void EventDriver::checkSheet(const Effect& effect, const SheetState& before,
         }
     }
     for (int n = 1; n <= 100; ++n) {
-        check((effect.kind == Effect::TypeInto && effect.cell == n) ||
+        check((effect.kind == Effect::TypeInto &&
+               (effect.cell == n || (effect.spread && n < effect.cell))) ||
                   after.cell[n] == expected.cell[n],
               QStringLiteral("sheet cell %1 is %2, expected %3")
                   .arg(n)

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/numeric_text.h"
 #include "form1_rules.h"
 #include "main_window/main_window.h"
 #include "toolkit/drawing_surface.h"
+#include "toolkit/entry_field.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ bool isInputField(const QString& name) {
 
 bool hasControlCharacters(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+bool isUnseen(QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+}
+
+// An input field keeps out what it would show otherwise than it reads: a typed text arrives
+// without its format characters.
+QString asEntered(const QLineEdit* field, QString typed) {
+    if (qobject_cast<const toolkit::EntryField*>(field)) {
+        typed.removeIf(isUnseen);
+    }
+    return typed;
+}
+
+std::optional<double> reading(const QString& text) {
+    return core::readField(text.toStdString());
 }
 
 }  // namespace
@@ -317,10 +336,12 @@ bool EventDriver::typeIntoField() {
     return true;
 }
 
-bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& effect) {
+bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& typed) {
     const BadInput input = makeBadInput(random_);
     countInput(input);
     const QString before = target->text();
+    Effect effect = typed;
+    effect.spread = input.text.contains(QRegularExpression(QStringLiteral("[\t\n\r]")));
     const bool byInputMethod = random_.percent(30);
     if (byInputMethod) {
         deliver(QStringLiteral("input method commits %1 (%2) into %3")
@@ -336,11 +357,26 @@ bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& effect) {
                     .arg(shortened(input.text), inputKindName(input.kind), target->objectName()),
                 effect, [target] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
     }
-    // Into an empty field the whole text arrives, nothing lost on the way.
-    if (before.isEmpty() && !hasControlCharacters(input.text)) {
+    if (!before.isEmpty() || hasControlCharacters(input.text)) {
+        return true;
+    }
+    if (!qobject_cast<toolkit::EntryField*>(target)) {
+        // Into an empty result field the whole text arrives, nothing lost on the way.
         check(target->text() == input.text,
               QStringLiteral("%1 holds %2 after %3 was put into it empty")
                   .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
+        return true;
+    }
+    // An input field takes one value whole, with nothing it would show otherwise than it reads;
+    // only a grouping comma may change the number.
+    const QString entered = target->text();
+    check(std::none_of(entered.begin(), entered.end(), isUnseen),
+          QStringLiteral("%1 holds an unseen character after %2 was put into it")
+              .arg(target->objectName(), shortened(input.text)));
+    if (!input.text.contains(QLatin1Char(','))) {
+        check(reading(entered) == reading(input.text),
+              QStringLiteral("%1 holds %2 after %3 was put into it empty: it reads otherwise")
+                  .arg(target->objectName(), shortened(entered), shortened(input.text)));
     }
     return true;
 }
@@ -401,7 +437,7 @@ void EventDriver::typeText(QLineEdit* target, const Effect& effect, const BadInp
                 [target, key] { sendKey(target, key); });
     }
     if (replaced) {
-        check(target->text() == input.text,
+        check(target->text() == asEntered(target, input.text),
               QStringLiteral("%1 holds %2 after %3 was typed over its selected text")
                   .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
     }
@@ -422,7 +458,7 @@ void EventDriver::typeAhead(QLineEdit* target, const Effect& effect, const BadIn
                     sendKey(target, key);
                 }
             });
-    check(target->text() == input.text,
+    check(target->text() == asEntered(target, input.text),
           QStringLiteral("%1 holds %2 after %3 was typed right after the click")
               .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
 }

@@ -62,6 +62,9 @@ private:
         QWidget* focusWindow = nullptr;  // with `focusTo`: where the focus must be afterwards
         QString focusTo = QString();
         bool selectAll = false;  // the control now holding the focus has its whole text selected
+        // With TypeInto: several values pasted, which the fields after `field` (Enter order) or
+        // the cells below `cell` may take too.
+        bool spread = false;
     };
 
     // The main window.
