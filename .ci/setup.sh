@@ -14,7 +14,7 @@ PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
 PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
     qt6-base-dev-tools qt6-svg-dev googletest xz-utils)
 PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" qt6-translations-l10n nsis zip
-    wine wine64 xvfb xauth)
+    libxml2-utils wine wine64 xvfb xauth)
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 

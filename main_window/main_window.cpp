@@ -315,8 +315,8 @@ void MainWindow::Command1Clicked() {
 // would make every weight 0 kg while a steel is visibly ticked.
 void MainWindow::Command2Clicked() {
     hint_->hide();
-    for (QLineEdit* field :
-         std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6,
+                                                              Text7, Text8, Text9}) {
         field->clear();
     }
     Text4->setText(densityText());

@@ -270,7 +270,7 @@ QString TotalWeightSheet::cellsReadShort() const {
 void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
     if (values.size() > number) {
         pasteHint_->showAt(cell(number),
-                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：一个也没有粘贴")
+                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
                                .arg(values.size())
                                .arg(number));
         return;
@@ -295,8 +295,8 @@ void TotalWeightSheet::copyTableTriggered() {
             continue;
         }
         const std::optional<double> value = core::readField(text);
-        rows.push_back({std::to_string(number), value ? core::numberToText(*value) : kBeyondRange,
-                        unit});
+        rows.push_back(
+            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
     }
     rows.push_back({"合计", total.toStdString(), unit});
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));
