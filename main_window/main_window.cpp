@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -16,7 +16,6 @@
 #include "about/about_box.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
-#include "main_window/main_window_controls.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
@@ -26,6 +25,7 @@
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/window_icon.h"
 #include "total_weight/total_weight_sheet.h"
 
 namespace {
@@ -81,36 +81,19 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The window's 32 × 32 icon, drawn once from its SVG. A QIcon of the file itself would load Qt's
-// SVG icon plugin and draw the icon at four sizes before the window maps.
-QIcon iconDrawnOnce(const QString& path) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(path).render(&painter);
-    painter.end();
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("计算程序"));
-    setWindowIcon(iconDrawnOnce(QStringLiteral(":/icons/form1.svg")));
+    setWindowIcon(toolkit::windowIcon("form1"));
 
     buildMenus();
     surface_ = new toolkit::DrawingSurface(QColor(192, 192, 192), this);
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFont(toolkit::windowFont(toolkit::kSongTi, 18));
     setCentralWidget(surface_);
-    buildControls();
-    hint_ = new toolkit::Hint(surface_);
-    hint_->setObjectName(QStringLiteral("computeHint"));
-    hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
-    setTabOrderChain();
-    connectHandlers();
-    startUp();
+    buildControls(Stage::Welcome);
 
     toolkit::resizeClient(this, surface_, toolkit::sizeFromTwips(7560, 4755));
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -148,24 +131,6 @@ void MainWindow::buildMenus() {
     }
 }
 
-void MainWindow::buildControls() {
-    for (const Control& row : controlTable()) {
-        QWidget* widget = std::visit(
-            [&](auto member) -> QWidget* {
-                using Widget =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
-                this->*member = made;
-                return made;
-            },
-            row.member);
-        if (row.face != Face::Window) {
-            widget->setFont(faceFont(row.face));
-        }
-        controlsByName_.insert(QString::fromLatin1(row.name), widget);
-    }
-}
-
 void MainWindow::setTabOrderChain() {
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
         setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
@@ -180,31 +145,13 @@ void MainWindow::connectHandlers() {
     for (toolkit::EntryField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
         connect(field, &toolkit::EntryField::enterPressed, this,
                 [this, field] { moveFocusOnEnter(field); });
+        connect(field, &toolkit::EntryField::valuesPasted, this,
+                [this, field](const QStringList& values) { valuesPasted(field, values); });
+        // The note on the last Compute stands as long as what it was computed from.
+        connect(field, &QLineEdit::textChanged, hint_, &QWidget::hide);
     }
-}
-
-void MainWindow::startUp() {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label7, Label8, Label9,
-             Label10, Label11, Label12, Label13, Label14, Label15, Check1, Check2, Text1,
-             Text2,   Text3,   Text4,   Text5,   Text6,   Text7,   Text8,  Text9,  Image1,
-             Image2,  Image3,  Image4,  Image5,  Image6,  Image7,  Image8}) {
-        widget->hide();
-    }
-    Command1->setText(QStringLiteral("计算结果"));
-    Command1->hide();
-    Command2->hide();
-    setResultUnit(QString());
-}
-
-template <typename Widget>
-Widget* MainWindow::control(const char* name) const {
-    // The tables name controls by text: a misspelt name or a wrong kind stops here, not later.
-    auto* widget = qobject_cast<Widget*>(controlsByName_.value(QString::fromLatin1(name)));
-    if (!widget) {
-        qFatal("Form1 has no %s named %s", Widget::staticMetaObject.className(), name);
-    }
-    return widget;
+    connect(Check1, &QCheckBox::toggled, hint_, &QWidget::hide);
+    connect(Check2, &QCheckBox::toggled, hint_, &QWidget::hide);
 }
 
 // The mode commands.
@@ -240,6 +187,10 @@ void MainWindow::setUpMode(const char* command) {
         return std::string_view(candidate.command) == command;
     });
     Q_ASSERT(layout != layouts.end());
+    if (!controlsBuilt_) {
+        buildControls(Stage::FirstModeCommand);
+        controlsBuilt_ = true;
+    }
     hint_->hide();
 
     for (const char* field : layout->emptied) {
@@ -279,7 +230,7 @@ void MainWindow::setUpMode(const char* command) {
     }
     QWidget* picture = control<toolkit::PictureBox>(layout->picture);
     if (const auto& box = layout->pictureTwips) {
-        toolkit::setGeometryTwips(picture, box->x(), box->y(), box->width(), box->height());
+        toolkit::setGeometryTwips(picture, *box);
     }
     picture->show();
 
@@ -337,9 +288,8 @@ QString MainWindow::densityText() const {
     return QString();
 }
 
-void MainWindow::Command1Clicked() {
-    hint_->hide();
-    const core::Snapshot snapshot{
+core::Snapshot MainWindow::snapshot() const {
+    return {
         .tag = Tag.toStdString(),
         .check1 = Check1->isChecked(),
         .check2 = Check2->isChecked(),
@@ -352,7 +302,11 @@ void MainWindow::Command1Clicked() {
         .text8 = Text8->text().toStdString(),
         .text9 = Text9->text().toStdString(),
     };
-    const core::Outcome outcome = core::compute(snapshot);
+}
+
+void MainWindow::Command1Clicked() {
+    const core::Outcome outcome = core::compute(snapshot());
+    QStringList note = fieldsReadShort();
     if (const auto* result = std::get_if<core::Result>(&outcome)) {
         Text5->setText(text(result->text));
         if (result->printedLine) {
@@ -363,8 +317,13 @@ void MainWindow::Command1Clicked() {
         toolkit::announce(this, said);
         Command1->setAccessibleDescription(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        hint_->showAt(Text5, failureHint(*failure));
+        note << failureHint(*failure);
         Command1->setAccessibleDescription(failureHint(*failure));
+    }
+    if (note.isEmpty()) {
+        hint_->hide();
+    } else {
+        hint_->showAt(Text5, note.join(QLatin1Char('\n')));
     }
 }
 
@@ -372,8 +331,8 @@ void MainWindow::Command1Clicked() {
 // would make every weight 0 kg while a steel is visibly ticked.
 void MainWindow::Command2Clicked() {
     hint_->hide();
-    for (QLineEdit* field :
-         std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6,
+                                                              Text7, Text8, Text9}) {
         field->clear();
     }
     Text4->setText(densityText());
@@ -392,20 +351,34 @@ void MainWindow::setResultUnit(const QString& unit) {
 }
 
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
+    if (QWidget* target = nextInEnterOrder(from)) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Only a shown control: a hidden one would take the focus when shown later.
+QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
-        return;
+        return nullptr;
     }
     for (const EnterMove& move : kEnterMoves) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
             QWidget* target = control<QWidget>(move.to);
-            // Only towards a shown control: a hidden one would take the focus when shown later.
-            if (target->isVisibleTo(this)) {
-                target->setFocus(Qt::OtherFocusReason);
-            }
-            return;
+            return target->isVisibleTo(this) ? target : nullptr;
         }
     }
+    return nullptr;
+}
+
+// The field and the input fields that Enter visits after it.
+std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField* from) const {
+    std::vector<toolkit::EntryField*> fields;
+    for (toolkit::EntryField* field = from; field;
+         field = qobject_cast<toolkit::EntryField*>(nextInEnterOrder(field))) {
+        fields.push_back(field);
+    }
+    return fields;
 }
 
 // The windows opened from the menu.

@@ -47,13 +47,33 @@ namespace {
 // without the new text, an alert or status bar appearing and a value change are not spoken.
 // So each announcement is a notification that appears. It is an object of the window without a
 // widget: nothing on the screen, in the focus chain or among the window's controls changes.
+// What one event handler announces is said as one: a reader cuts an announcement short at the
+// next, and would read the second text twice, from the one object, by the time it asks.
 class Announcement : public QObject {
     Q_OBJECT
 public:
     explicit Announcement(QWidget* window) : QObject(window) {
         setObjectName(QStringLiteral("announcement"));
     }
+
+    void add(const QString& text) {
+        if (pending_.isEmpty()) {
+            QMetaObject::invokeMethod(this, &Announcement::appear, Qt::QueuedConnection);
+        }
+        pending_ << text;
+    }
+
     QString text;
+
+private:
+    void appear() {
+        text = pending_.join(QLatin1Char('\n'));
+        pending_.clear();
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QStringList pending_;
 };
 
 class AnnouncementAccessible : public QAccessibleObject {
@@ -103,9 +123,7 @@ void announce(QWidget* window, const QString& text) {
     if (!announcement) {
         announcement = new Announcement(window);
     }
-    announcement->text = text;
-    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    announcement->add(text);
 }
 
 void announceAsWindow(QWidget* window) {

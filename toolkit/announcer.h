@@ -8,8 +8,9 @@ class QWidget;
 
 namespace toolkit {
 
-// Speaks `text` at once through the screen reader, if one runs, wherever the focus is. `window`
-// is the window the text belongs to.
+// Speaks `text` through the screen reader, if one runs, wherever the focus is, as soon as the
+// event being handled is done; the texts announced while handling one event are said together.
+// `window` is the window the text belongs to.
 void announce(QWidget* window, const QString& text);
 
 // Gives a top-level plain QWidget the role of a window (a frame, to AT-SPI), as a main window

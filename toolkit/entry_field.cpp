@@ -1,9 +1,30 @@
 #include "toolkit/entry_field.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <limits>
+#include <string>
+
+#include "core/clipboard_text.h"
 
 namespace toolkit {
+namespace {
+
+QString withoutInvisibles(const QString& text) {
+    return QString::fromStdString(core::withoutInvisibles(text.toStdString()));
+}
+
+bool holdsLineBreakOrTab(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+           text.contains(QLatin1Char('\t'));
+}
+
+}  // namespace
 
 EntryField::EntryField(QWidget* parent) : EntryField(QString(), parent) {}
 
@@ -12,12 +33,124 @@ EntryField::EntryField(const QString& text, QWidget* parent) : SelectingLineEdit
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void EntryField::replaceText(const QString& text) {
+    selectAll();
+    insert(text);
+}
+
+void EntryField::paste(const QString& text) {
+    if (isReadOnly() || text.isEmpty()) {
+        return;
+    }
+    QStringList entered;
+    for (const std::string& value : core::pastedValues(text.toStdString())) {
+        entered << QString::fromStdString(core::enteredValue(value));
+    }
+    if (entered.size() > 1) {
+        emit valuesPasted(entered);
+    } else if (!entered.front().isEmpty()) {
+        insert(entered.front());
+    }
+}
+
 void EntryField::keyPressEvent(QKeyEvent* event) {
     if (event->text() == QLatin1String("\r")) {
         emit enterPressed();
     }
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
+    // A text that starts with a control character is a command (Backspace, Enter, Ctrl+A) and
+    // inserts nothing; any other is typed in, without what the field must not hold.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.front().category() != QChar::Other_Control) {
+        const QString kept = withoutInvisibles(text);
+        if (kept != text) {
+            if (!kept.isEmpty()) {
+                QKeyEvent keptEvent(event->type(), event->key(), event->modifiers(),
+                                    event->nativeScanCode(), event->nativeVirtualKey(),
+                                    event->nativeModifiers(), kept, event->isAutoRepeat(),
+                                    static_cast<quint16>(event->count()));
+                SelectingLineEdit::keyPressEvent(&keptEvent);
+            }
+            event->accept();
+            return;
+        }
+    }
     // The key goes on to the field as usual, whether or not the focus has just moved.
     SelectingLineEdit::keyPressEvent(event);
+}
+
+// What an input method commits is typed text; with line breaks or tabs in it (a clipboard
+// add-on's paste) it is a paste.
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const bool pasted = holdsLineBreakOrTab(commit);
+    const QString kept = pasted ? QString() : withoutInvisibles(commit);
+    if (kept == commit) {
+        SelectingLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent keptEvent(event->preeditString(), event->attributes());
+    keptEvent.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    SelectingLineEdit::inputMethodEvent(&keptEvent);
+    event->accept();
+    if (pasted) {
+        paste(commit);
+    }
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        // As on any X11 text box: at the caret the press has placed, not over the selection.
+        deselect();
+        paste(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    SelectingLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    // Text moved within the field came out of it and needs nothing.
+    if (event->source() == this || !dropped->hasText() || isReadOnly()) {
+        SelectingLineEdit::dropEvent(event);
+        return;
+    }
+    const std::vector<std::string> values = core::pastedValues(dropped->text().toStdString());
+    if (values.size() > 1) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        paste(dropped->text());
+        return;
+    }
+    // A single value is dropped where the pointer is, as Qt places any text, but cleaned.
+    QMimeData cleaned;
+    cleaned.setText(QString::fromStdString(core::enteredValue(values.front())));
+    QDropEvent cleanedEvent(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                            event->modifiers(), event->type());
+    cleanedEvent.setDropAction(event->dropAction());
+    SelectingLineEdit::dropEvent(&cleanedEvent);
+    event->setDropAction(cleanedEvent.dropAction());
+    event->setAccepted(cleanedEvent.isAccepted());
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's item is known by its caption, in whatever language Qt's own texts are loaded.
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 }  // namespace toolkit

@@ -1,8 +1,15 @@
 #pragma once
 // A field that numbers are typed into and walked through with Enter: it selects its whole text
 // when the focus comes to it and reports Enter to its window, which moves the focus on.
+//
+// Whatever is pasted or dropped into it (the paste keys, the context menu, a middle click on X11,
+// a drag and drop) takes one road: a single value enters cleaned, so that the field shows what
+// it reads; several values (a spreadsheet's row or column) go to the window, which alone knows
+// the order of its fields. Typed text keeps control and invisible format characters out too.
 
 #include "toolkit/selecting_line_edit.h"
+
+class QMimeData;
 
 namespace toolkit {
 
@@ -14,12 +21,26 @@ public:
     explicit EntryField(QWidget* parent = nullptr);
     explicit EntryField(const QString& text, QWidget* parent = nullptr);
 
+    // Replaces the whole text as one step that Undo takes back.
+    void replaceText(const QString& text);
+
 signals:
     // A key press carrying "\r" (Return or keypad Enter), reported before the field handles it.
     void enterPressed();
+    // A paste or drop of more than one value into this field, each value cleaned as a single
+    // one would enter; empty cells are empty values. Nothing has been changed yet.
+    void valuesPasted(const QStringList& values);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The one road of pasted text, at the caret or over the selection.
+    void paste(const QString& text);
 };
 
 }  // namespace toolkit

@@ -8,7 +8,7 @@
 
 namespace toolkit {
 
-Hint::Hint(QWidget* window) : QLabel(window) {
+Hint::Hint(QWidget* window, Stay stay, int msec) : QLabel(window), stay_(stay), msec_(msec) {
     setFont(QToolTip::font());
     setPalette(QToolTip::palette());
     setAutoFillBackground(true);
@@ -16,12 +16,14 @@ Hint::Hint(QWidget* window) : QLabel(window) {
     setMargin(3);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // A note that stays may cover fields: clicks go through it to them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
     hide();
 }
 
-void Hint::showAt(const QWidget* anchor, const QString& text, int msec) {
+void Hint::showAt(const QWidget* anchor, const QString& text) {
     setText(text);
     resize(sizeHint());
     const QPoint anchorTopLeft = anchor->mapTo(parentWidget(), QPoint(0, 0));
@@ -33,9 +35,12 @@ void Hint::showAt(const QWidget* anchor, const QString& text, int msec) {
     move(left, top);
     raise();
     show();
-    // Installed during the event that shows the hint, the filter sees only the events after it.
-    qApp->installEventFilter(this);
-    timer_.start(msec);
+    if (stay_ == Stay::Briefly) {
+        // Installed during the event that shows the hint, the filter sees only the events after
+        // it.
+        qApp->installEventFilter(this);
+        timer_.start(msec_);
+    }
     announce(window(), text);
 }
 

@@ -1,9 +1,10 @@
 #include "total_weight/total_weight_sheet.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -12,14 +13,18 @@
 #include <optional>
 #include <string>
 
+#include "core/clipboard_text.h"
 #include "core/numeric_text.h"
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
+#include "toolkit/hint.h"
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
+#include "toolkit/whole_number.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -52,6 +57,13 @@ const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
+}
+
+// More cells read short than this are counted, not named.
+constexpr int kNamedShortCells = 5;
+
+std::string textOf(const toolkit::EntryField* cell) {
+    return cell->text().toStdString();
 }
 
 // Room kept between the sum display's border and the end of the total, in pixels.
@@ -121,6 +133,11 @@ std::optional<double> sumOfCells(
     return total;
 }
 
+QString totalText(const std::optional<double>& total) {
+    return total ? QString::fromStdString(core::numberToText(*total))
+                 : QString::fromUtf8(kBeyondRange);
+}
+
 }  // namespace
 
 TotalWeightSheet::TotalWeightSheet(QWidget* owner)
@@ -132,7 +149,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     setWindowTitle(QStringLiteral("Form2"));
     toolkit::announceAsWindow(this);
     setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
     buildBottomRow();
@@ -145,6 +162,20 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     }
     setTabOrder(previous, Command2);
     setTabOrder(Command2, Command3);
+
+    sumHint_ = new toolkit::Hint(this, toolkit::Hint::Stay::UntilHidden);
+    sumHint_->setObjectName(QStringLiteral("sumHint"));
+    pasteHint_ = new toolkit::Hint(this, toolkit::Hint::Stay::Briefly);
+    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
+    for (toolkit::EntryField* cell : cells_) {
+        connect(cell, &QLineEdit::textChanged, sumHint_, &QWidget::hide);
+    }
+
+    auto* copyTable = new QAction(QStringLiteral("复制整个计算"), this);
+    copyTable->setObjectName(QStringLiteral("copyTable"));
+    copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(copyTable);
+    connect(copyTable, &QAction::triggered, this, &TotalWeightSheet::copyTableTriggered);
 }
 
 void TotalWeightSheet::buildCells() {
@@ -157,10 +188,11 @@ void TotalWeightSheet::buildCells() {
         cell->setText(QStringLiteral("0000.00"));
         // Named by the number beside it, as the eye reads it.
         cell->setAccessibleName(QString::number(number));
-        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
-                                  place.cell.height());
+        toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
+        connect(cell, &toolkit::EntryField::valuesPasted, this,
+                [this, number](const QStringList& values) { valuesPasted(number, values); });
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
@@ -181,8 +213,9 @@ void TotalWeightSheet::buildBottomRow() {
          .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)});
     Label101->setFont(displayFont());
     Label101->setIndent(kDisplayIndent);
+    toolkit::giveOutWholeNumber(Label101);
     QLabel* unit =
-        toolkit::makeLabel(this, "Label102", QString::fromUtf8(kUnit), QRect(4320, 5160, 735, 375));
+        toolkit::makeLabel(this, "Label102", QStringLiteral("公斤"), QRect(4320, 5160, 735, 375));
     unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
     Command3 = makeButton(this, "Command3", "退 出", QRect(4920, 5040, 1095, 495), 12);
 
@@ -207,14 +240,79 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 
 void TotalWeightSheet::Command1Clicked() {
     const std::optional<double> total = sumOfCells(cells_);
-    const QString text = total ? QString::fromStdString(core::numberToText(*total))
-                               : QString::fromUtf8(kBeyondRange);
-    showTotal(text);
+    showTotal(totalText(total));
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
-    const QString said = total ? text + QLatin1Char(' ') + QString::fromUtf8(kUnit) : text;
+    const QString said =
+        total ? totalText(total) + QLatin1Char(' ') + QString::fromUtf8(kUnit) : totalText(total);
     toolkit::announce(this, said);
     Command1->setAccessibleDescription(said);
+    const QString note = cellsReadShort();
+    if (note.isEmpty()) {
+        sumHint_->hide();
+    } else {
+        sumHint_->showAt(Label101, note);
+    }
+}
+
+// "第 12 格读作 219" for each cell whose text holds digits beyond those read.
+QString TotalWeightSheet::cellsReadShort() const {
+    QStringList lines;
+    int more = 0;
+    for (int number = 1; number <= kCellCount; ++number) {
+        const std::string text = textOf(cell(number));
+        const std::optional<double> value = core::readField(text);
+        if (!value || !core::readsFewerDigitsThanShown(text)) {
+            continue;
+        }
+        if (lines.size() < kNamedShortCells) {
+            lines << QStringLiteral("第 %1 格读作 %2")
+                         .arg(number)
+                         .arg(QString::fromStdString(core::numberToText(*value)));
+        } else {
+            ++more;
+        }
+    }
+    if (more > 0) {
+        lines << QStringLiteral("另有 %1 格也少读了数字").arg(more);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// From the cell pasted into down the Enter chain (n, n - 1, … 1), one value a cell; all or none.
+void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
+    if (values.size() > number) {
+        pasteHint_->showAt(cell(number),
+                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
+                               .arg(values.size())
+                               .arg(number));
+        return;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        cell(number - static_cast<int>(i))->replaceText(values[i]);
+    }
+}
+
+// The filled cells as read and the sum, while the sum shown is the one the cells give.
+void TotalWeightSheet::copyTableTriggered() {
+    const QString total = totalText(sumOfCells(cells_));
+    if (Label101->text().isEmpty() || Label101->text() != total) {
+        pasteHint_->showAt(Label101, QStringLiteral("请先按 求 和，再复制整个计算"));
+        return;
+    }
+    const std::string unit = "公斤";
+    std::vector<core::TableRow> rows{{"总重", "", ""}};
+    for (int number = 1; number <= kCellCount; ++number) {
+        const std::string text = textOf(cell(number));
+        if (cell(number)->text().trimmed().isEmpty()) {
+            continue;
+        }
+        const std::optional<double> value = core::readField(text);
+        rows.push_back(
+            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
+    }
+    rows.push_back({"合计", total.toStdString(), unit});
+    QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));
 }
 
 void TotalWeightSheet::showTotal(const QString& text) {

@@ -10,7 +10,8 @@ class QLabel;
 class QPushButton;
 namespace toolkit {
 class EntryField;
-}
+class Hint;
+}  // namespace toolkit
 
 class TotalWeightSheet : public QWidget {
     Q_OBJECT
@@ -27,9 +28,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void Command1Clicked();  // 求 和
-    void Command2Clicked();  // 归 零
-    void Command3Clicked();  // 退 出
+    void Command1Clicked();     // 求 和
+    void Command2Clicked();     // 归 零
+    void Command3Clicked();     // 退 出
+    void copyTableTriggered();  // Ctrl+Shift+C
 
 private:
     friend TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow);
@@ -39,6 +41,8 @@ private:
     void emptyCells();
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
+    void valuesPasted(int number, const QStringList& values);
+    QString cellsReadShort() const;
 
     QPointer<QWidget> owner_;
     std::array<toolkit::EntryField*, kCellCount> cells_{};
@@ -46,6 +50,10 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* Label101 = nullptr;
+    // Cells read short at the last Sum; stays until a cell changes or the next Sum.
+    toolkit::Hint* sumHint_ = nullptr;
+    // What became of the user's last paste or copy, briefly.
+    toolkit::Hint* pasteHint_ = nullptr;
 };
 
 // Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus on

@@ -13,6 +13,7 @@
 #include "about/about_box.h"
 #include "fake_platform.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/qt_translation.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(!toolkit::installQtChinese().isEmpty()); }
     void init();
     void cleanup();
 
@@ -318,7 +320,7 @@ void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
     QPointer<AboutBox> box = openAboutBox(mainWindow_);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
     QString text, caption;
-    QList<QAbstractButton*> buttons;
+    QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QTimer watcher;
     QDeadlineTimer deadline(10000);
@@ -332,7 +334,9 @@ void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
         if (message) {
             text = message->text();
             caption = message->windowTitle();
-            buttons = message->buttons();
+            for (const QAbstractButton* button : message->buttons()) {
+                buttons << button->text();
+            }
             icon = message->icon();
             message->button(QMessageBox::Ok)->click();
         }
@@ -341,7 +345,7 @@ void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
     QTest::mouseClick(child<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("此时系统信息不可用"));
     QCOMPARE(caption, QStringLiteral("计算程序"));
-    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons, QStringList{QStringLiteral("确定")});  // Qt's own text, translated
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCoreApplication::processEvents();
     QVERIFY(!box.isNull());

@@ -113,25 +113,39 @@ private slots:
         QPushButton* compute = form.button("Command1");
         compute->setFocus();
         compute->click();
-        QCOMPARE(announced, QStringList{"49.3701415 kg"});
+        QTRY_COMPARE(announced, QStringList{"49.3701415 kg"});
         QCOMPARE(description(compute), QStringLiteral("49.3701415 kg"));
         QCOMPARE(form->focusWidget(), compute);
 
         // The same result again is news again: the user pressed Enter once more.
         compute->click();
-        QCOMPARE(announced, QStringList({"49.3701415 kg", "49.3701415 kg"}));
+        QTRY_COMPARE(announced, QStringList({"49.3701415 kg", "49.3701415 kg"}));
         announced.clear();
 
         form.choose("myr");
         QCOMPARE(description(compute), QString());
         fill(form, {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text6", "100000"}});
         compute->click();
-        QCOMPARE(announced, QStringList{kNegativeRoot});
+        QTRY_COMPARE(announced, QStringList{kNegativeRoot});
         QCOMPARE(description(compute), kNegativeRoot);
         QCOMPARE(form->focusWidget(), compute);
 
         form.button("Command2")->click();
         QCOMPARE(description(compute), QString());
+    }
+
+    // A result that comes with a note is said with it, as one: the second announcement of one
+    // press would cut the first short.
+    void resultAndNoteSaidTogether() {
+        Form1 form;
+        form.choose("mwy");
+        fill(form, {{"Text1", "219.5.5"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced.size(), 1);
+        const QString result = form.field("Text5")->text();
+        QVERIFY(!result.isEmpty());
+        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")), qPrintable(announced[0]));
+        QVERIFY2(announced[0].contains(QStringLiteral("读作 219.5")), qPrintable(announced[0]));
     }
 
     // An announcement is news once: the window shown again must not say it again.
@@ -140,9 +154,10 @@ private slots:
         form.choose("mwl");
         fill(form, {{"Text1", "1000"}, {"Text2", "500"}, {"Text3", "10"}});
         form.button("Command1")->click();
-        QCOMPARE(announced, QStringList{"39.5 kg"});
+        QTRY_COMPARE(announced, QStringList{"39.5 kg"});
         form->hide();
         form->show();
+        QCoreApplication::processEvents();
         QCOMPARE(announced, QStringList{"39.5 kg"});
     }
 
@@ -182,7 +197,7 @@ private slots:
         auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
         QCOMPARE(sheet->focusWidget(), sum);
         sum->click();
-        QCOMPARE(announced, QStringList{said});
+        QTRY_COMPARE(announced, QStringList{said});
         QCOMPARE(description(sum), said);
         QCOMPARE(sheet->focusWidget(), sum);
         sheet->close();

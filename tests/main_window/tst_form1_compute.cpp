@@ -1,5 +1,6 @@
 // Compute applied to the window: results, failures, no result, and the printed lines.
 
+#include <QClipboard>
 #include <QSignalBlocker>
 
 #include "form1_test_support.h"
@@ -171,19 +172,56 @@ private slots:
         // Above the result field, inside the window.
         QVERIFY(hint(form)->geometry().bottom() < form.field("Text5")->geometry().top());
         QVERIFY(form.surface()->rect().contains(hint(form)->geometry()));
-
-        QTest::keyClick(form.button("Command1"), Qt::Key_Tab);
-        QVERIFY(!hint(form)->isVisible());
     }
 
-    void hintGoesOnTheNextClick() {
+    // The old result stands beside the inputs that failed: the note saying so stays through keys
+    // and clicks that change nothing and through a pause, and goes when what failed changes.
+    void failureNoteStaysWhileTheOldResultStands_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("an edit") << "edit";
+        QTest::newRow("a paste") << "paste";
+        QTest::newRow("the choice pair") << "pair";
+        QTest::newRow("the mode") << "mode";
+        QTest::newRow("Reset") << "reset";
+        QTest::newRow("a Compute that succeeds") << "compute";
+    }
+    void failureNoteStaysWhileTheOldResultStands() {
+        QFETCH(QString, change);
         Form1 form;
         QVERIFY(form.ready());
         form.choose("mwy");
+        fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
         fill(form, {{"Text1", "1e300"}});
         form.button("Command1")->click();
+        QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
         QVERIFY(hint(form)->isVisible());
+
+        QTest::keyClick(form.button("Command1"), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
         QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
+        QTest::keyClick(form.field("Text2"), Qt::Key_End);
+        QTest::mouseClick(form.label("Label1"), Qt::LeftButton);
+        QTest::qWait(6500);
+        QVERIFY(hint(form)->isVisible());
+        QCOMPARE(hint(form)->text(), QStringLiteral("无法计算：数值超出范围"));
+
+        if (change == "edit") {
+            QTest::keyClick(form.field("Text2"), Qt::Key_Backspace);
+        } else if (change == "paste") {
+            QApplication::clipboard()->setText(QStringLiteral("219"));
+            form.field("Text1")->setFocus();
+            QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        } else if (change == "pair") {
+            QTest::mouseClick(form.box("Check1"), Qt::LeftButton);
+        } else if (change == "mode") {
+            form.choose("mwl");
+        } else if (change == "reset") {
+            form.button("Command2")->click();
+        } else {
+            fill(form, {{"Text1", "219"}});
+            form.button("Command1")->click();
+        }
         QVERIFY(!hint(form)->isVisible());
     }
 

@@ -25,7 +25,7 @@ dpkg-deb --contents "$deb"
 # libc6 is there only if dpkg-shlibdeps ran; the rest are what the program needs at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk; do
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n; do
     if ! grep -Eq "(^|, )${package}( |,|$)" <<<"$depends"; then
         echo "Depends lacks $package: $depends" >&2
         exit 1
@@ -36,13 +36,20 @@ trap '"${apt[@]}" remove -y pvcalc >/dev/null 2>&1 || true' EXIT
 "${apt[@]}" update -qq
 "${apt[@]}" install -y "$deb"
 test -x /usr/bin/pvcalc
+echo "Asking the installed program for its version, with no display"
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pvcalc --version | tee /dev/stderr \
+    | grep -qx "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')"
 
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
 echo "Starting the installed program on Xvfb with an empty HOME"
+# In a session bus of its own, as on a desktop: without one, libdbus autolaunches a bus where
+# dbus-x11 is installed, and that bus would write ~/.dbus/ into the HOME watched here.
 home=$(mktemp -d)
-env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
-    xvfb-run -a -s '-screen 0 1280x1024x24' "$here/window_shows.sh" /usr/bin/pvcalc 计算程序 \
+env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
+    -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
+    xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \
+    "$here/window_shows.sh" /usr/bin/pvcalc 计算程序 \
     "$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.pvcalc.desktop)"
 left=$(cd "$home" && find . -mindepth 1)
 rm -rf "$home"

@@ -96,6 +96,9 @@ void EventDriver::checkForm1(const Effect& effect, const Form1State& before,
         }
         case Effect::TypeInto:
             typedInto[effect.field] = true;
+            for (int n : {1, 2, 3, 6, 7, 8, 9}) {
+                typedInto[n] = typedInto[n] || (effect.spread && n > effect.field);
+            }
             break;
         default:
             break;
@@ -163,7 +166,8 @@ void EventDriver::checkSheet(const Effect& effect, const SheetState& before,
         }
     }
     for (int n = 1; n <= 100; ++n) {
-        check((effect.kind == Effect::TypeInto && effect.cell == n) ||
+        check((effect.kind == Effect::TypeInto &&
+               (effect.cell == n || (effect.spread && n < effect.cell))) ||
                   after.cell[n] == expected.cell[n],
               QStringLiteral("sheet cell %1 is %2, expected %3")
                   .arg(n)
@@ -220,7 +224,9 @@ void EventDriver::checkInvariants(const Effect& effect, const Form1State& after)
         const QWidget* control = shownControls_[i];
         const bool shown = lastMode_ == 0 ? QLatin1String(row.control) == QLatin1String("Label0")
                                           : form1_rules::shownIn(row, lastMode_);
-        check(control && control->isHidden() != shown,
+        // Before the first mode command only the banner needs to exist.
+        const bool isShown = control && !control->isHidden();
+        check((control || lastMode_ == 0) && isShown == shown,
               QStringLiteral("%1 is %2 in mode %3")
                   .arg(row.control, shown ? "hidden" : "shown")
                   .arg(lastMode_));

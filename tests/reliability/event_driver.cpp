@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/numeric_text.h"
 #include "form1_rules.h"
 #include "main_window/main_window.h"
 #include "toolkit/drawing_surface.h"
+#include "toolkit/entry_field.h"
 
 namespace {
 
@@ -51,22 +53,51 @@ bool hasControlCharacters(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
+bool isUnseen(QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+}
+
+// An input field keeps out what it would show otherwise than it reads: a typed text arrives
+// without its format characters.
+QString asEntered(const QLineEdit* field, QString typed) {
+    if (qobject_cast<const toolkit::EntryField*>(field)) {
+        typed.removeIf(isUnseen);
+    }
+    return typed;
+}
+
+std::optional<double> reading(const QString& text) {
+    return core::readField(text.toStdString());
+}
+
 }  // namespace
 
 EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed), form1_(form1) {
+    findForm1Controls();
+}
+
+// Form1 shows its banner alone until the first mode command, which builds the other controls.
+void EventDriver::findForm1Controls() {
+    if (label9_) {
+        return;
+    }
+    shownControls_.clear();
+    for (const form1_rules::Shown& row : form1_rules::shownTable()) {
+        shownControls_.push_back(form1_->findChild<QWidget*>(QLatin1String(row.control)));
+    }
+    label9_ = form1_->findChild<QLabel*>(QStringLiteral("Label9"));
+    if (!label9_) {
+        return;
+    }
     for (int n = 1; n <= 9; ++n) {
-        fields_[n] = form1->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+        fields_[n] = form1_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
         Q_ASSERT(fields_[n]);
     }
-    check1_ = form1->findChild<QCheckBox*>(QStringLiteral("Check1"));
-    check2_ = form1->findChild<QCheckBox*>(QStringLiteral("Check2"));
-    compute_ = form1->findChild<QPushButton*>(QStringLiteral("Command1"));
-    reset_ = form1->findChild<QPushButton*>(QStringLiteral("Command2"));
-    label9_ = form1->findChild<QLabel*>(QStringLiteral("Label9"));
-    Q_ASSERT(check1_ && check2_ && compute_ && reset_ && label9_);
-    for (const form1_rules::Shown& row : form1_rules::shownTable()) {
-        shownControls_.push_back(form1->findChild<QWidget*>(QLatin1String(row.control)));
-    }
+    check1_ = form1_->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    check2_ = form1_->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    compute_ = form1_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    reset_ = form1_->findChild<QPushButton*>(QStringLiteral("Command2"));
+    Q_ASSERT(check1_ && check2_ && compute_ && reset_);
 }
 
 void EventDriver::runAction() {
@@ -305,10 +336,12 @@ bool EventDriver::typeIntoField() {
     return true;
 }
 
-bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& effect) {
+bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& typed) {
     const BadInput input = makeBadInput(random_);
     countInput(input);
     const QString before = target->text();
+    Effect effect = typed;
+    effect.spread = input.text.contains(QRegularExpression(QStringLiteral("[\t\n\r]")));
     const bool byInputMethod = random_.percent(30);
     if (byInputMethod) {
         deliver(QStringLiteral("input method commits %1 (%2) into %3")
@@ -324,11 +357,26 @@ bool EventDriver::pasteIntoField(QLineEdit* target, const Effect& effect) {
                     .arg(shortened(input.text), inputKindName(input.kind), target->objectName()),
                 effect, [target] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
     }
-    // Into an empty field the whole text arrives, nothing lost on the way.
-    if (before.isEmpty() && !hasControlCharacters(input.text)) {
+    if (!before.isEmpty() || hasControlCharacters(input.text)) {
+        return true;
+    }
+    if (!qobject_cast<toolkit::EntryField*>(target)) {
+        // Into an empty result field the whole text arrives, nothing lost on the way.
         check(target->text() == input.text,
               QStringLiteral("%1 holds %2 after %3 was put into it empty")
                   .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
+        return true;
+    }
+    // An input field takes one value whole, with nothing it would show otherwise than it reads;
+    // only a grouping comma may change the number.
+    const QString entered = target->text();
+    check(std::none_of(entered.begin(), entered.end(), isUnseen),
+          QStringLiteral("%1 holds an unseen character after %2 was put into it")
+              .arg(target->objectName(), shortened(input.text)));
+    if (!input.text.contains(QLatin1Char(','))) {
+        check(reading(entered) == reading(input.text),
+              QStringLiteral("%1 holds %2 after %3 was put into it empty: it reads otherwise")
+                  .arg(target->objectName(), shortened(entered), shortened(input.text)));
     }
     return true;
 }
@@ -389,7 +437,7 @@ void EventDriver::typeText(QLineEdit* target, const Effect& effect, const BadInp
                 [target, key] { sendKey(target, key); });
     }
     if (replaced) {
-        check(target->text() == input.text,
+        check(target->text() == asEntered(target, input.text),
               QStringLiteral("%1 holds %2 after %3 was typed over its selected text")
                   .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
     }
@@ -410,7 +458,7 @@ void EventDriver::typeAhead(QLineEdit* target, const Effect& effect, const BadIn
                     sendKey(target, key);
                 }
             });
-    check(target->text() == input.text,
+    check(target->text() == asEntered(target, input.text),
           QStringLiteral("%1 holds %2 after %3 was typed right after the click")
               .arg(target->objectName(), shortened(target->text()), shortened(input.text)));
 }
@@ -435,6 +483,7 @@ void EventDriver::deliver(const QString& what, const Effect& effect,
     clock.start();
     send();
     settle();
+    findForm1Controls();
     ++events_;
     const qint64 took = clock.elapsed();
     slowestEventMs_ = std::max(slowestEventMs_, took);
@@ -460,6 +509,9 @@ void EventDriver::check(bool condition, const QString& what) {
 Form1State EventDriver::readForm1() const {
     Form1State state;
     state.tag = form1_->tag();
+    if (!label9_) {
+        return state;  // nothing built yet but the banner: empty fields, neither box ticked
+    }
     state.check1 = check1_->isChecked();
     state.check2 = check2_->isChecked();
     for (int n = 1; n <= 9; ++n) {

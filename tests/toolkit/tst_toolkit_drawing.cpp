@@ -130,11 +130,11 @@ private slots:
         window.resize(300, 200);
         auto* field = new QLineEdit(&window);
         field->setGeometry(20, 150, 200, 30);
-        toolkit::Hint hint(&window);
+        toolkit::Hint hint(&window, toolkit::Hint::Stay::Briefly, 50);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!hint.isVisible());
-        hint.showAt(field, QStringLiteral("无法计算：数值超出范围"), 50);
+        hint.showAt(field, QStringLiteral("无法计算：数值超出范围"));
         QVERIFY(hint.isVisible());
         QCOMPARE(hint.text(), QStringLiteral("无法计算：数值超出范围"));
         QVERIFY(hint.geometry().bottom() < field->geometry().top());
@@ -147,7 +147,7 @@ private slots:
         window.resize(300, 200);
         auto* field = new QLineEdit(&window);
         field->setGeometry(20, 0, 200, 30);
-        toolkit::Hint hint(&window);
+        toolkit::Hint hint(&window, toolkit::Hint::Stay::UntilHidden);
         window.show();
         hint.showAt(field, QStringLiteral("提示"));
         QVERIFY(hint.geometry().top() > field->geometry().bottom());
@@ -159,7 +159,7 @@ private slots:
         window.resize(300, 200);
         auto* button = new QPushButton(QStringLiteral("计算结果"), &window);
         button->setGeometry(10, 150, 100, 30);
-        toolkit::Hint hint(&window);
+        toolkit::Hint hint(&window, toolkit::Hint::Stay::Briefly);
         QObject::connect(button, &QPushButton::pressed,
                          [&] { hint.showAt(button, QStringLiteral("提示")); });
         window.show();
@@ -171,6 +171,39 @@ private slots:
         QTest::keyRelease(button, Qt::Key_Space);
         QVERIFY(hint.isVisible());
         QTest::keyClick(button, Qt::Key_A);
+        QVERIFY(!hint.isVisible());
+    }
+
+    // A note that stays is there after keys, clicks and longer than a brief one lasts, until
+    // its window hides it.
+    void lastingHintStaysUntilHidden() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(20, 150, 200, 30);
+        toolkit::Hint hint(&window, toolkit::Hint::Stay::UntilHidden);
+        toolkit::Hint brief(&window, toolkit::Hint::Stay::Briefly, 50);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        hint.showAt(field, QStringLiteral("无法计算：数值超出范围\n圆柱体外径（D）读作 219"));
+        brief.showAt(field, QStringLiteral("提示"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::qWait(200);
+        QVERIFY(!brief.isVisible());
+        QVERIFY(hint.isVisible());
+        QCOMPARE(hint.text().count(QLatin1Char('\n')), 1);
+        QVERIFY(hint.geometry().bottom() < field->geometry().top());
+        // What it covers can still be clicked.
+        auto* covered = new QLineEdit(&window);
+        covered->setGeometry(hint.geometry());
+        covered->show();
+        hint.raise();
+        QWidget* under = window.childAt(hint.geometry().center());
+        QCOMPARE(under, covered);
+        QVERIFY(hint.isVisible());
+        hint.hide();
         QVERIFY(!hint.isVisible());
     }
 

@@ -380,8 +380,8 @@ void SheetBehaviourTest::longPastedCell_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::newRow("number, then letters") << "12.5" + QString(99996, 'x') << "12.5";
-    QTest::newRow("blanks, then a number") << QString(99999, ' ') + "7"
-                                           << "7";
+    QTest::newRow("blanks inside a number") << "1" + QString(99998, ' ') + "7"
+                                            << "17";
     QTest::newRow("leading zeros") << QString(99999, '0') + "5"
                                    << "5";
     QTest::newRow("long fraction") << "0." + QString(99998, '3') << "0.333333333333333";

@@ -1,0 +1,349 @@
+// Form1 and the clipboard: what other programs' texts become in the fields, every road a paste
+// takes, and a result or a whole calculation copied out.
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+#include "form1_test_support.h"
+
+using form1_test::Form1;
+
+namespace {
+
+QLabel* note(const Form1& form, const char* name) {
+    return form.label(QString::fromLatin1(name));
+}
+
+// Mode 1 with D, d and L holding 219, 200 and 1000 and the focus in D, its text selected.
+void startMode1(const Form1& form) {
+    form.choose("mwy");
+    form.field("Text1")->setText(QStringLiteral("219"));
+    form.field("Text2")->setText(QStringLiteral("200"));
+    form.field("Text3")->setText(QStringLiteral("1000"));
+    form.field("Text1")->setFocus(Qt::TabFocusReason);
+}
+
+QStringList fieldTexts(const Form1& form) {
+    return {form.field("Text1")->text(), form.field("Text2")->text(), form.field("Text3")->text()};
+}
+
+QList<QStringList> spreadsheetRows(const QString& text) {
+    QList<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+}  // namespace
+
+class Form1ClipboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { form1_test::initFonts(); }
+
+    // The clipboard texts that LibreOffice, a text editor, Writer, Chromium and Windows' own
+    // calculator put there, pasted with Ctrl+V into D of mode 1, then Compute.
+    void pasteThenCompute_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("computeNote");
+        QTest::addColumn<QString>("pasteNote");
+        const QString none;
+        QTest::newRow("editor, two lines with CR LF")
+            << "219\r\n200\r\n"
+            << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
+        QTest::newRow("Writer, a column of two cells")
+            << "1200.5\n219\n"
+            << QStringList{"1200.5", "219", "1000"} << "8640.173208875" << none << none;
+        QTest::newRow("Calc, a row of three cells")
+            << "12.5\t1200\t3.75\n"
+            << QStringList{"12.5", "1200", "3.75"} << "-33.4844663085938" << none << none;
+        QTest::newRow("Calc, a row with an empty cell")
+            << "219\t\t1000\n"
+            << QStringList{"219", "", "1000"} << "297.4301415" << none << none;
+        QTest::newRow("Chromium, a table's column of five cells: refused")
+            << "12.5\nB\t1200\nC\t3.75" << QStringList{"219", "200", "1000"} << "49.3701415" << none
+            << "剪贴板里有 5 个数值，从此框起只有 3 个框：未粘贴";
+        QTest::newRow("editor, one value and its line break")
+            << "1200\n"
+            << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
+        QTest::newRow("grouping comma") << "1,200.5" << QStringList{"1200.5", "200", "1000"}
+                                        << "8689.543350375" << none << none;
+        QTest::newRow("grouping blank")
+            << "1 200" << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
+        QTest::newRow("French, no-break space and comma")
+            << "1\u00A0200,5" << QStringList{"1\u00A0200,5", "200", "1000"} << "8682.1"
+            << "圆柱体外径（D）读作 1200" << none;
+        QTest::newRow("German, point and comma")
+            << "1.200,5" << QStringList{"1.200,5", "200", "1000"} << "-248.05106984"
+            << "圆柱体外径（D）读作 1.2" << none;
+        QTest::newRow("German decimal comma")
+            << "219,5" << QStringList{"219,5", "200", "1000"} << "49.3701415"
+            << "圆柱体外径（D）读作 219" << none;
+        QTest::newRow("Windows calculator's LRO ... PDF")
+            << "\u202D219\u202C" << QStringList{"219", "200", "1000"} << "49.3701415" << none
+            << none;
+        QTest::newRow("soft hyphen")
+            << "2\u00AD19" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
+        QTest::newRow("right-to-left override")
+            << "\u202E219" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
+        QTest::newRow("a control character")
+            << "2\u000119" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
+    }
+    void pasteThenCompute() {
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, result);
+        QFETCH(QString, computeNote);
+        QFETCH(QString, pasteNote);
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), fields);
+        QCOMPARE(note(form, "pasteHint")->isVisible(), !pasteNote.isEmpty());
+        if (!pasteNote.isEmpty()) {
+            QCOMPARE(note(form, "pasteHint")->text(), pasteNote);
+        }
+
+        form.button("Command1")->click();
+        QCOMPARE(form.field("Text5")->text(), result);
+        QCOMPARE(note(form, "computeHint")->isVisible(), !computeNote.isEmpty());
+        if (!computeNote.isEmpty()) {
+            QCOMPARE(note(form, "computeHint")->text(), computeNote);
+            // As long as that text stands: a click elsewhere leaves the note, an edit takes it.
+            QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
+            QVERIFY(note(form, "computeHint")->isVisible());
+            QTest::keyClicks(form.field("Text2"), QStringLiteral("1"));
+            QVERIFY(!note(form, "computeHint")->isVisible());
+        }
+    }
+
+    // From the focused field on in the mode's Enter order: in mode 3, from Text6 four fields
+    // remain (Text6, Text7, Text8, Text9); in mode 4 the same paste meets the end after Text7.
+    void spreadsInEnterOrder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("pasteNote");
+        QTest::newRow("mode 3 from Text6")
+            << "myr"
+            << "200\n12\n140\n35\n"
+            << QStringList{"Text3", "Text6", "Text7", "Text8", "Text9"}
+            << QStringList{"", "200", "12", "140", "35"} << QString();
+        QTest::newRow("mode 4 from Text6, two fields remain")
+            << "myj"
+            << "200\n12\n140\n"
+            << QStringList{"Text6", "Text7"} << QStringList{"", ""}
+            << "剪贴板里有 3 个数值，从此框起只有 2 个框：未粘贴";
+        QTest::newRow("mode 8 from Text1") << "RJJS"
+                                           << "1000\t2000" << QStringList{"Text1", "Text2"}
+                                           << QStringList{"1000", "2000"} << QString();
+    }
+    void spreadsInEnterOrder() {
+        QFETCH(QString, command);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, pasteNote);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(command);
+        QLineEdit* into = form.field(command == "RJJS" ? "Text1" : "Text6");
+        into->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QCOMPARE(form.field(names[i])->text(), texts[i]);
+        }
+        QCOMPARE(note(form, "pasteHint")->isVisible(), !pasteNote.isEmpty());
+        if (!pasteNote.isEmpty()) {
+            QCOMPARE(note(form, "pasteHint")->text(), pasteNote);
+        }
+    }
+
+    // Every road a paste takes ends in the same place: one value cleaned, several spread.
+    void everyRoadIn_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("fields");
+        for (const char* road :
+             {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method's paste"}) {
+            QTest::addRow("%s, a column", road) << road << "12.5\n1200\n3.75\n"
+                                                << QStringList{"12.5", "1200", "3.75"};
+            QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n"
+                                                 << QStringList{"1200.5", "200", "1000"};
+        }
+    }
+    void everyRoadIn() {
+        QFETCH(QString, road);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, fields);
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QLineEdit* d = form.field("Text1");
+        QApplication::clipboard()->setText(clipboard);
+        if (road == "Ctrl+V") {
+            QTest::keyClick(d, Qt::Key_V, Qt::ControlModifier);
+        } else if (road == "Shift+Insert") {
+            QTest::keyClick(d, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (road == "context menu") {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, d->rect().center(),
+                                    d->mapToGlobal(d->rect().center()));
+            QApplication::sendEvent(d, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction*> items = menu->actions();
+            const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+                return item->text().startsWith(QLineEdit::tr("&Paste"));
+            });
+            QVERIFY(paste != items.end());
+            (*paste)->trigger();
+            menu->close();
+        } else if (road == "input method's paste") {
+            QInputMethodEvent commit;
+            commit.setCommitString(clipboard);
+            QApplication::sendEvent(d, &commit);
+        } else {
+            QMimeData mime;
+            mime.setText(clipboard);
+            d->clear();
+            const QPoint at = d->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(d, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(d, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(fieldTexts(form), fields);
+    }
+
+    // Each field spread into takes its old value back with Undo.
+    void spreadValuesUndoOneByOne() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QApplication::clipboard()->setText(QStringLiteral("12.5\n\n3.75\n"));
+        QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "", "3.75"}));
+        QTest::keyClick(form.field("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "200", "3.75"}));
+        QTest::keyClick(form.field("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"219", "200", "3.75"}));
+    }
+
+    // What a field shows is what it reads: typed format and control characters stay out.
+    void typedInvisiblesStayOut() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwy");
+        QLineEdit* d = form.field("Text1");
+        d->setFocus(Qt::TabFocusReason);
+        for (const QString& key :
+             {QStringLiteral("\u202E"), QStringLiteral("2"), QStringLiteral("\u00AD"),
+              QStringLiteral("1\u200E"), QStringLiteral("9")}) {
+            QTest::sendKeyEvent(QTest::Click, d, Qt::Key_unknown, key, Qt::NoModifier);
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\uFF15\u202C"));
+        QApplication::sendEvent(d, &commit);
+        QCOMPARE(d->text(), QStringLiteral("219\uFF15"));
+    }
+
+    // A click into the result and Ctrl+C copies the whole result; a double-click selects it whole.
+    void resultCopiesOutWhole() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose("mwl");
+        form.field("Text1")->setText(QStringLiteral("1e9"));
+        form.field("Text2")->setText(QStringLiteral("1e9"));
+        form.field("Text3")->setText(QStringLiteral("1e6"));
+        form.button("Command1")->click();
+        QLineEdit* result = form.field("Text5");
+        QCOMPARE(result->text(), QStringLiteral("7.9E+18"));
+
+        QApplication::clipboard()->setText(QStringLiteral("an older number"));
+        QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(result->width() - 20, 10));
+        QVERIFY(!result->hasSelectedText());
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7.9E+18"));
+
+        QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(result->width() - 20, 10));
+        QCOMPARE(result->selectedText(), QStringLiteral("7.9E+18"));
+        // A selection of the user's own still copies as selected.
+        result->setSelection(0, 3);
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7.9"));
+    }
+
+    // The whole calculation, read back as a spreadsheet reads it.
+    void calculationCopiesOut_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Ctrl+Shift+C") << "keys";
+        QTest::newRow("the result field's menu") << "menu";
+    }
+    void calculationCopiesOut() {
+        QFETCH(QString, road);
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        form.field("Text2")->setText(QStringLiteral("2 00"));  // reads 200
+        form.button("Command1")->click();
+        if (road == "keys") {
+            QTest::keyClick(form.button("Command1"), Qt::Key_C,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            QLineEdit* result = form.field("Text5");
+            emit result->customContextMenuRequested(result->rect().center());
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+                return a->objectName() == QLatin1String("copyCalculation");
+            });
+            QVERIFY(found != actions.end());
+            (*found)->trigger();
+            menu->close();
+        }
+        const QList<QStringList> rows = spreadsheetRows(QApplication::clipboard()->text());
+        const QList<QStringList> expected{
+            {"圆桶重量"},
+            {"圆柱体外径（D）", "219", "mm"},
+            {"圆柱体内径（d）", "200", "mm"},
+            {"圆柱体长度（L）", "1000", "mm"},
+            {"碳钢"},
+            {"计算结果", "49.3701415", "kg"},
+        };
+        QCOMPARE(rows.size(), expected.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i], expected[i]);
+        }
+        QCOMPARE(rows.last()[1].toDouble(), form.field("Text5")->text().toDouble());
+    }
+
+    // New inputs beside an old result are no calculation: nothing is copied, and the note says
+    // what to do.
+    void staleCalculationIsNotCopied() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        form.button("Command1")->click();
+        form.field("Text3")->setText(QStringLiteral("2000"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(form.button("Command1"), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(note(form, "pasteHint")->isVisible());
+        QCOMPARE(note(form, "pasteHint")->text(),
+                 QStringLiteral("请先按 计算结果，再复制整个计算"));
+    }
+};
+
+QTEST_MAIN(Form1ClipboardTest)
+#include "tst_form1_clipboard.moc"

@@ -1,0 +1,150 @@
+// Form1 and the real clipboard of an X server: another program (xclip) owns the text, the keys
+// and clicks come through the server (xdotool), and what the window copies is read back by
+// xclip as a spreadsheet would get it. Run under Xvfb with QT_QPA_PLATFORM=xcb.
+
+#include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "form1_test_support.h"
+
+using form1_test::Form1;
+
+namespace {
+
+// Runs a tool of the X server's, keeping the window's events going: the window itself answers
+// xclip's request for what it copied.
+bool run(const QString& tool, const QStringList& arguments, const QByteArray& input = {},
+         QByteArray* output = nullptr) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted(5000)) {
+        qWarning("%s did not start", qPrintable(tool));
+        return false;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
+        process.kill();
+        qWarning("%s did not finish", qPrintable(tool));
+        return false;
+    }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// What another program leaves on the clipboard or in the selection ("clipboard", "primary").
+bool offer(const char* selection, const QString& text) {
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-i")},
+               text.toUtf8());
+}
+
+bool xdotool(const QStringList& arguments) {
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+}  // namespace
+
+class Form1X11ClipboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        form1_test::initFonts();
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "run on an X server with QT_QPA_PLATFORM=xcb");
+        for (const char* tool : {"xclip", "xdotool"}) {
+            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+        }
+    }
+
+    void init() {
+        form_ = std::make_unique<Form1>();
+        form_->choose("mwy");
+        // No window manager: the server gives the window the focus, as a click on it would.
+        QVERIFY(QTest::qWaitForWindowExposed(form_->get()));
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                         QString::number(form_->get()->winId())}));
+        QTRY_VERIFY(form_->get()->isActiveWindow());
+    }
+    void cleanup() { form_.reset(); }
+
+    // A row of a spreadsheet with Ctrl+V, Windows calculator's marked-up number with
+    // Shift+Insert, a grouped number with a middle click: each as the number it writes.
+    void pastesFromAnotherProgram() {
+        const Form1& form = *form_;
+        QLineEdit* d = form.field("Text1");
+        d->setFocus(Qt::TabFocusReason);
+        QVERIFY(offer("clipboard", QStringLiteral("219\t200\t1000\n")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}));
+        QTRY_COMPARE(form.field("Text3")->text(), QStringLiteral("1000"));
+        QCOMPARE(d->text(), QStringLiteral("219"));
+        QCOMPARE(form.field("Text2")->text(), QStringLiteral("200"));
+
+        form.field("Text2")->setFocus(Qt::TabFocusReason);
+        QVERIFY(offer("clipboard", QStringLiteral("\u202D2\u00AD00\u202C")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("shift+Insert")}));
+        QTRY_COMPARE(form.field("Text2")->text(), QStringLiteral("200"));
+
+        QLineEdit* length = form.field("Text3");
+        length->clear();
+        QVERIFY(offer("primary", QStringLiteral("1,000.0\n")));
+        const QPoint at = length->mapToGlobal(length->rect().center());
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("2")}));
+        QTRY_COMPARE(length->text(), QStringLiteral("1000.0"));
+
+        form.button("Command1")->click();
+        QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
+    }
+
+    // Click into the result and Ctrl+C: the whole result; Ctrl+Shift+C: the calculation, as
+    // rows and columns whose numbers read back as shown.
+    void copiesToAnotherProgram() {
+        const Form1& form = *form_;
+        form.field("Text1")->setText(QStringLiteral("219"));
+        form.field("Text2")->setText(QStringLiteral("200"));
+        form.field("Text3")->setText(QStringLiteral("1000"));
+        form.button("Command1")->click();
+        QLineEdit* result = form.field("Text5");
+        const QPoint at = result->mapToGlobal(QPoint(result->width() - 10, result->height() / 2));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(result->hasFocus());
+        QVERIFY(!result->hasSelectedText());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")}));
+        QByteArray copied;
+        QTRY_VERIFY(
+            run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")},
+                {}, &copied) &&
+            copied == "49.3701415");
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")}));
+        QTRY_VERIFY(
+            run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")},
+                {}, &copied) &&
+            copied.startsWith("圆桶重量\n"));
+        const QStringList lines =
+            QString::fromUtf8(copied).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[1].split(QLatin1Char('\t')),
+                 (QStringList{QStringLiteral("圆柱体外径（D）"), QStringLiteral("219"),
+                              QStringLiteral("mm")}));
+        const QStringList last = lines.last().split(QLatin1Char('\t'));
+        QCOMPARE(last.size(), 3);
+        QCOMPARE(last[1].toDouble(), 49.3701415);
+        QCOMPARE(last[2], QStringLiteral("kg"));
+    }
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+QTEST_MAIN(Form1X11ClipboardTest)
+#include "tst_form1_x11_clipboard.moc"

@@ -1,0 +1,193 @@
+// The three windows on small and scaled screens: each opens where it is designed to (the main
+// window at its fixed place, the sheet and the About box centred over the main window) where
+// that fits, and otherwise just inside the screen's available area, frame included, so that every
+// control stays within reach of the mouse.
+//
+// PVCALC_SCREEN gives the screen in device pixels ("1366x768"), QT_SCALE_FACTOR its scale. On
+// offscreen the test makes that screen itself (windows there have a frame of 2 device pixels);
+// on xcb it runs under an Xvfb of that size, and the windows' places in device pixels are read
+// back from the X server, where Qt's rounding of scaled places shows.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <X11/Xlib.h>
+
+#include "main_window/main_window.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+
+namespace {
+
+QWidget* shownTopLevel(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QRect available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+bool onX() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The window's place on the X server, in device pixels; there is no window manager, so no frame.
+QRect devicePlace(QWidget* window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11->display();
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display, window->winId(), &root, &x, &y, &width, &height, &border, &depth);
+    Window child = 0;
+    XTranslateCoordinates(display, window->winId(), root, 0, 0, &x, &y, &child);
+    return QRect(x, y, int(width), int(height));
+}
+
+QSize deviceScreen() {
+    const QStringList size = qEnvironmentVariable("PVCALC_SCREEN").split(QLatin1Char('x'));
+    return QSize(size.value(0).toInt(), size.value(1).toInt());
+}
+
+// The frame inside the available area; on X also every device pixel of it inside the screen.
+void verifyOnScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available().contains(frame),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 leaves the screen's %6x%7")
+                            .arg(window->objectName())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(available().width())
+                            .arg(available().height())));
+    if (onX()) {
+        const QRect device = devicePlace(window);
+        QVERIFY2(QRect(QPoint(0, 0), deviceScreen()).contains(device),
+                 qPrintable(QStringLiteral("%1 ends at device pixel %2,%3 on a %4x%5 screen")
+                                .arg(window->objectName())
+                                .arg(device.right())
+                                .arg(device.bottom())
+                                .arg(deviceScreen().width())
+                                .arg(deviceScreen().height())));
+    }
+}
+
+// Where a window of this frame size, centred over `over`, would lie.
+QRect centredOver(const QRect& over, QSize frameSize) {
+    QRect centred(QPoint(0, 0), frameSize);
+    centred.moveCenter(over.center());
+    return centred;
+}
+
+}  // namespace
+
+class WindowsFitTheScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        toolkit::installFontSubstitutions();
+        qInfo() << "screen" << available() << "at" << QGuiApplication::primaryScreen()->devicePixelRatio();
+    }
+
+    void mainWindowKeepsItsPlaceOrComesInside() {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        verifyOnScreen(&window);
+
+        // The fixed place, and the frame the window would have there.
+        const QWidget* client = window.centralWidget();
+        const QPoint fixed = QGuiApplication::primaryScreen()->geometry().topLeft() +
+                             QPoint(toolkit::pixels(3855), toolkit::pixels(3465));
+        const QRect there =
+            window.frameGeometry().translated(fixed - client->mapToGlobal(QPoint(0, 0)));
+        if (available().contains(there)) {
+            QCOMPARE(client->mapToGlobal(QPoint(0, 0)), fixed);
+            return;
+        }
+        // Only as far as needed: at the edge it crossed, or a device pixel short of it.
+        const QRect frame = window.frameGeometry();
+        if (there.bottom() > available().bottom()) {
+            QVERIFY(frame.bottom() >= available().bottom() - 1);
+        } else {
+            QCOMPARE(frame.top(), there.top());
+        }
+        if (there.right() > available().right()) {
+            QVERIFY(frame.right() >= available().right() - 1);
+        } else {
+            QCOMPARE(frame.left(), there.left());
+        }
+    }
+
+    void sheetAndAboutBoxAreCentredOrComeInside_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("总重") << "mwz" << "FORM2";
+        QTest::newRow("关于") << "ZC" << "frmAbout";
+    }
+    void sheetAndAboutBoxAreCentredOrComeInside() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        MainWindow mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        const QRect owner = mainWindow.frameGeometry();
+        mainWindow.findChild<QAction*>(command)->trigger();
+        QWidget* opened = shownTopLevel(window);
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QCoreApplication::processEvents();  // the place is looked at again once it is shown
+        verifyOnScreen(opened);
+        const QRect frame = opened->frameGeometry();
+        const QRect centred = centredOver(owner, frame.size());
+        if (available().contains(centred)) {
+            QVERIFY2((frame.center() - centred.center()).manhattanLength() <= 1,
+                     "not centred over the main window");
+        }
+        opened->close();
+        QCoreApplication::processEvents();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    const QSize screen = deviceScreen();
+    if (screen.isEmpty()) {
+        qFatal("PVCALC_SCREEN names no screen size (WIDTHxHEIGHT)");
+    }
+    const QString config = QDir::temp().filePath(
+        QStringLiteral("pvcalc-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        QFile file(config);
+        const QByteArray json = QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0,
+            "width": %1, "height": %2}]})")
+                                    .arg(screen.width())
+                                    .arg(screen.height())
+                                    .toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) < 0) {
+            qFatal("cannot write %s", qPrintable(config));
+        }
+        file.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    }
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QFile::remove(config);
+        WindowsFitTheScreenTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_windows_fit_the_screen.moc"

@@ -1,0 +1,164 @@
+// The sheet and the clipboard: a spreadsheet's column or row spread down the Enter chain, cells
+// read short named at Sum, the sum and the whole sheet copied out.
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "total_weight/total_weight_sheet.h"
+
+using CellTexts = QMap<int, QString>;  // cell number → text; cells not named stay empty
+
+class SheetClipboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pasteThenSum_data();
+    void pasteThenSum();
+    void sumCopiesOutWhole();
+    void sheetCopiesOut();
+
+private:
+    QLineEdit* cell(int number) const {
+        return sheet_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
+    }
+    QLabel* label(const char* name) const {
+        return sheet_->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    void sum() const {
+        QTest::mouseClick(sheet_->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
+
+    std::unique_ptr<QWidget> owner_;
+    QPointer<TotalWeightSheet> sheet_;
+};
+
+void SheetClipboardTest::init() {
+    owner_ = std::make_unique<QWidget>();
+    owner_->show();
+    sheet_ = openTotalWeightSheet(owner_.get());
+    QApplication::setActiveWindow(sheet_);
+    QVERIFY(QTest::qWaitForWindowActive(sheet_));
+}
+
+void SheetClipboardTest::cleanup() {
+    delete sheet_.data();
+    owner_.reset();
+}
+
+void SheetClipboardTest::pasteThenSum_data() {
+    QTest::addColumn<int>("into");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<CellTexts>("cells");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("sumNote");
+    QTest::addColumn<QString>("pasteNote");
+    QTest::newRow("Calc, a column of five weights into the top cell of a column")
+        << 100 << "12.5\n1200\n3.75\n80\n0.5\n"
+        << CellTexts{{100, "12.5"}, {99, "1200"}, {98, "3.75"}, {97, "80"}, {96, "0.5"}}
+        << "1296.75" << QString() << QString();
+    QTest::newRow("Calc, a row of three into cell 3")
+        << 3 << "12.5\t1200\t3.75\n"
+        << CellTexts{{3, "12.5"}, {2, "1200"}, {1, "3.75"}} << "1216.25" << QString() << QString();
+    QTest::newRow("Chromium, a table's column with row names")
+        << 50 << "12.5\nB\t1200\nC\t3.75"
+        << CellTexts{{50, "12.5"}, {49, "B"}, {48, "1200"}, {47, "C"}, {46, "3.75"}} << "1216.25"
+        << QString() << QString();
+    QTest::newRow("three values, two cells left: refused")
+        << 2 << "1\n2\n3\n"
+        << CellTexts{} << "0" << QString() << "剪贴板里有 3 个数值，从此格起只有 2 格：未粘贴";
+    QTest::newRow("grouping comma")
+        << 7 << "1,200.5" << CellTexts{{7, "1200.5"}} << "1200.5" << QString() << QString();
+    QTest::newRow("German decimal comma") << 7 << "219,5" << CellTexts{{7, "219,5"}} << "219"
+                                          << "第 7 格读作 219" << QString();
+    QTest::newRow("French grouping with a decimal comma, among others")
+        << 12 << "1\u00A0200,5\n5\n1.200,5\n"
+        << CellTexts{{12, "1\u00A0200,5"}, {11, "5"}, {10, "1.200,5"}} << "1206.2"
+        << "第 10 格读作 1.2\n第 12 格读作 1200" << QString();
+    QTest::newRow("Windows calculator's result")
+        << 1 << "\u202D219\u202C" << CellTexts{{1, "219"}} << "219" << QString() << QString();
+}
+
+void SheetClipboardTest::pasteThenSum() {
+    QFETCH(int, into);
+    QFETCH(QString, clipboard);
+    QFETCH(CellTexts, cells);
+    QFETCH(QString, total);
+    QFETCH(QString, sumNote);
+    QFETCH(QString, pasteNote);
+    QApplication::clipboard()->setText(clipboard);
+    cell(into)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(into), Qt::Key_V, Qt::ControlModifier);
+    for (int n = 1; n <= TotalWeightSheet::kCellCount; ++n) {
+        QCOMPARE(cell(n)->text(), cells.value(n));
+    }
+    QCOMPARE(label("pasteHint")->isVisible(), !pasteNote.isEmpty());
+    if (!pasteNote.isEmpty()) {
+        QCOMPARE(label("pasteHint")->text(), pasteNote);
+    }
+    sum();
+    QCOMPARE(label("Label101")->text(), total);
+    QCOMPARE(label("sumHint")->isVisible(), !sumNote.isEmpty());
+    if (!sumNote.isEmpty()) {
+        QCOMPARE(label("sumHint")->text(), sumNote);
+        QTest::mouseClick(cell(50), Qt::LeftButton);
+        QTest::qWait(100);
+        QVERIFY(label("sumHint")->isVisible());
+        QTest::keyClicks(cell(50), QStringLiteral("3"));
+        QVERIFY(!label("sumHint")->isVisible());
+    }
+}
+
+// The sum display keeps its look, and a click into it and Ctrl+C, or a double-click, take the
+// whole total, exponent and all.
+void SheetClipboardTest::sumCopiesOutWhole() {
+    cell(1)->setText(QStringLiteral("4.93701415e18"));
+    cell(2)->setText(QStringLiteral("1"));
+    sum();
+    QLabel* display = label("Label101");
+    QCOMPARE(display->text(), QStringLiteral("4.93701415E+18"));
+    QCOMPARE(display->focusPolicy(), Qt::ClickFocus);
+
+    QApplication::clipboard()->setText(QStringLiteral("older"));
+    QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(display->width() - 10, 10));
+    QCOMPARE(QApplication::focusWidget(), display);
+    QTest::keyClick(display, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4.93701415E+18"));
+    QTest::mouseDClick(display, Qt::LeftButton, {}, QPoint(display->width() - 10, 10));
+    QCOMPARE(display->selectedText(), QStringLiteral("4.93701415E+18"));
+}
+
+// The filled cells as read and the sum, parsed back as a spreadsheet does; refused while the
+// sum shown is not the cells'.
+void SheetClipboardTest::sheetCopiesOut() {
+    cell(1)->setText(QStringLiteral("12.5"));
+    cell(3)->setText(QStringLiteral(" 1 200 "));
+    cell(4)->setText(QStringLiteral("3.75 kg"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(cell(4), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(label("pasteHint")->text(), QStringLiteral("请先按 求 和，再复制整个计算"));
+
+    sum();
+    QTest::keyClick(cell(4), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QList<QStringList> rows;
+    for (const QString& line :
+         QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    const QList<QStringList> expected{{"总重"},
+                                      {"1", "12.5", "公斤"},
+                                      {"3", "1200", "公斤"},
+                                      {"4", "3.75", "公斤"},
+                                      {"合计", "1216.25", "公斤"}};
+    QCOMPARE(rows, expected);
+    QCOMPARE(rows.last()[1], label("Label101")->text());
+}
+
+QTEST_MAIN(SheetClipboardTest)
+#include "sheet_clipboard_test.moc"

@@ -1,0 +1,57 @@
+#include "toolkit/whole_number.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace toolkit {
+namespace {
+
+class WholeNumber : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        auto* label = qobject_cast<QLabel*>(watched);
+        const QString text = field ? field->text() : label->text();
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (field) {
+                field->selectAll();
+            } else {
+                label->setSelection(0, static_cast<int>(text.size()));
+            }
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            const QString selected = field ? field->selectedText() : label->selectedText();
+            if (!selected.isEmpty() && field) {
+                return false;  // the field's own copy
+            }
+            if (!text.isEmpty()) {
+                QGuiApplication::clipboard()->setText(selected.isEmpty() ? text : selected);
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void giveOutWholeNumber(QLineEdit* field) {
+    field->installEventFilter(new WholeNumber(field));
+}
+
+void giveOutWholeNumber(QLabel* display) {
+    display->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    display->installEventFilter(new WholeNumber(display));
+}
+
+}  // namespace toolkit
