@@ -363,7 +363,7 @@ std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-    openTotalWeightSheet(this);
+    TotalWeightSheet::open(this);
 }
 
 void MainWindow::ZCClicked() {
