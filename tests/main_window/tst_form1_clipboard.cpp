@@ -172,7 +172,8 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("fields");
-        for (const char* road : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+        for (const char* road :
+             {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method's paste"}) {
             QTest::addRow("%s, a column", road) << road << "12.5\n1200\n3.75\n"
                                                 << QStringList{"12.5", "1200", "3.75"};
             QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n"
@@ -205,6 +206,10 @@ private slots:
             QVERIFY(paste != items.end());
             (*paste)->trigger();
             menu->close();
+        } else if (road == "input method's paste") {
+            QInputMethodEvent commit;
+            commit.setCommitString(clipboard);
+            QApplication::sendEvent(d, &commit);
         } else {
             QMimeData mime;
             mime.setText(clipboard);
@@ -217,6 +222,20 @@ private slots:
             QVERIFY(drop.isAccepted());
         }
         QCOMPARE(fieldTexts(form), fields);
+    }
+
+    // Each field spread into takes its old value back with Undo.
+    void spreadValuesUndoOneByOne() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QApplication::clipboard()->setText(QStringLiteral("12.5\n\n3.75\n"));
+        QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "", "3.75"}));
+        QTest::keyClick(form.field("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "200", "3.75"}));
+        QTest::keyClick(form.field("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"219", "200", "3.75"}));
     }
 
     // What a field shows is what it reads: typed format and control characters stay out.
