@@ -15,6 +15,8 @@ Hint::Hint(QWidget* window, Stay stay, int msec) : QLabel(window), stay_(stay), 
     setMargin(3);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // A note that stays may cover fields: clicks go through it to them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
     hide();

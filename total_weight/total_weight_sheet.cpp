@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
 #include "toolkit/whole_number.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
     buildBottomRow();
@@ -182,8 +182,7 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
-        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
-                                  place.cell.height());
+        toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         connect(cell, &toolkit::EntryField::valuesPasted, this,
@@ -271,7 +270,7 @@ QString TotalWeightSheet::cellsReadShort() const {
 void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
     if (values.size() > number) {
         pasteHint_->showAt(cell(number),
-                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：一个也没有粘贴")
+                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
                                .arg(values.size())
                                .arg(number));
         return;
@@ -296,8 +295,8 @@ void TotalWeightSheet::copyTableTriggered() {
             continue;
         }
         const std::optional<double> value = core::readField(text);
-        rows.push_back({std::to_string(number), value ? core::numberToText(*value) : kBeyondRange,
-                        unit});
+        rows.push_back(
+            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
     }
     rows.push_back({"合计", total.toStdString(), unit});
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));
