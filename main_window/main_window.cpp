@@ -17,6 +17,7 @@
 #include "core/compute.h"
 #include "core/numeric_text.h"
 #include "main_window/mode_layouts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
@@ -207,7 +208,11 @@ void MainWindow::setUpMode(const char* command) {
     for (const auto& group : mode_layouts::visibility()) {
         const bool shown = group.shownIn.find(digit) != std::string_view::npos;
         for (const char* name : group.controls) {
-            control<QWidget>(name)->setVisible(shown);
+            QWidget* widget = control<QWidget>(name);
+            widget->setVisible(shown);
+            if (shown) {
+                toolkit::announceShown(widget);
+            }
         }
     }
 
@@ -241,6 +246,13 @@ void MainWindow::setUpMode(const char* command) {
         if (rows[r].box) {
             control<QCheckBox>(rows[r].box)->setAccessibleName(text.trimmed());
         }
+    }
+
+    // A unit stands in a label beside its field, which a screen reader does not tie to the field.
+    for (const mode_layouts::Row& row : rows) {
+        const QLabel* unit = control<QLabel>(row.unit);
+        control<QLineEdit>(row.field)->setAccessibleDescription(
+            unit->isVisibleTo(this) ? unit->text() : QString());
     }
 
     for (const auto& setting : layout->late) {
@@ -301,8 +313,12 @@ void MainWindow::Command1Clicked() {
             surface_->printLine(text(*result->printedLine));
         }
         setResultUnit(text(result->unit));
+        const QString said = Text5->text() + QLatin1Char(' ') + text(result->unit);
+        toolkit::announce(this, said);
+        Command1->setAccessibleDescription(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         note << failureHint(*failure);
+        Command1->setAccessibleDescription(failureHint(*failure));
     }
     if (note.isEmpty()) {
         hint_->hide();
@@ -325,6 +341,11 @@ void MainWindow::Command2Clicked() {
 
 void MainWindow::setResultUnit(const QString& unit) {
     Label9->setText(unit);
+    // Compute's button tells a screen reader's "where am I" what it last gave; with the result
+    // emptied it has nothing to tell.
+    if (unit.isEmpty()) {
+        Command1->setAccessibleDescription(QString());
+    }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
                                             : QStringLiteral("结果 ") + unit);
 }

@@ -1,9 +1,10 @@
 #include "toolkit/hint.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
+
+#include "toolkit/announcer.h"
 
 namespace toolkit {
 
@@ -40,8 +41,7 @@ void Hint::showAt(const QWidget* anchor, const QString& text) {
         qApp->installEventFilter(this);
         timer_.start(msec_);
     }
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(window(), text);
 }
 
 bool Hint::eventFilter(QObject*, QEvent* event) {

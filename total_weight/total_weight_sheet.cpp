@@ -15,6 +15,7 @@
 
 #include "core/clipboard_text.h"
 #include "core/numeric_text.h"
+#include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -52,6 +53,7 @@ constexpr int kLabel10Top = 2550;
 
 // A total beyond the range of a double has no number to show, and "inf" would read as one.
 const char kBeyondRange[] = "超出范围";
+const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
@@ -145,6 +147,8 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
+    toolkit::announceAsWindow(this);
+    setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
     setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
@@ -182,6 +186,8 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
+        // Named by the number beside it, as the eye reads it.
+        cell->setAccessibleName(QString::number(number));
         toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
@@ -233,7 +239,14 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 }
 
 void TotalWeightSheet::Command1Clicked() {
-    showTotal(totalText(sumOfCells(cells_)));
+    const std::optional<double> total = sumOfCells(cells_);
+    showTotal(totalText(total));
+    // The sum stands in a label that no key reaches: said at once, and kept on the button for a
+    // screen reader's "where am I".
+    const QString said =
+        total ? totalText(total) + QLatin1Char(' ') + QString::fromUtf8(kUnit) : totalText(total);
+    toolkit::announce(this, said);
+    Command1->setAccessibleDescription(said);
     const QString note = cellsReadShort();
     if (note.isEmpty()) {
         sumHint_->hide();
