@@ -59,6 +59,7 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
         toolkit::LabelStyle style;
         if (std::string_view(name) == kBanner) {
             style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+            style.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
             style.background = QColor(128, 128, 255);
         }
         return toolkit::makeLabel(parent, name, caption, twips, style);
