@@ -23,6 +23,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/hint.h"
+#include "toolkit/label.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
 #include "total_weight/total_weight_sheet.h"
@@ -164,6 +165,9 @@ void MainWindow::buildControls() {
             row.member);
         if (row.face != Face::Window) {
             widget->setFont(faceFont(row.face));
+        }
+        if (row.face == Face::Caption) {
+            toolkit::drawLatinApart(static_cast<QLabel*>(widget));  // l2 must not read as 12
         }
         controlsByName_.insert(QString::fromLatin1(row.name), widget);
     }

@@ -1,7 +1,10 @@
 #include "toolkit/label.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <vector>
 
+#include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 
 namespace toolkit {
@@ -49,7 +52,68 @@ protected:
     }
 };
 
+struct Run {
+    QString text;
+    QFont font;
+};
+
+// The text cut into runs of Latin letters and digits, in `latin`, and runs of the rest.
+std::vector<Run> runsOf(const QString& text, const QFont& own, const QFont& latin) {
+    std::vector<Run> runs;
+    for (const QChar c : text) {
+        const bool isLatin = c.unicode() < 128 && c.isLetterOrNumber();
+        const QFont& font = isLatin ? latin : own;
+        if (runs.empty() || runs.back().font != font) {
+            runs.push_back({QString(), font});
+        }
+        runs.back().text += c;
+    }
+    return runs;
+}
+
+class LatinApart : public QObject {
+public:
+    explicit LatinApart(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        auto* label = static_cast<QLabel*>(watched);
+        const std::optional<QFont> latin = distinctLatinFace(label->font());
+        if (!latin || label->alignment() != (Qt::AlignLeft | Qt::AlignTop) ||
+            label->text().contains(QLatin1Char('\n'))) {
+            return false;
+        }
+        const std::vector<Run> runs = runsOf(label->text(), label->font(), *latin);
+        int width = 0;
+        for (const Run& run : runs) {
+            width += QFontMetrics(run.font).horizontalAdvance(run.text);
+        }
+        const QRect box = label->contentsRect();
+        if (width > box.width()) {
+            return false;
+        }
+        // The background is already filled; the label has no frame.
+        QPainter painter(label);
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        const int baseline = box.top() + label->fontMetrics().ascent();
+        int left = box.left();
+        for (const Run& run : runs) {
+            painter.setFont(run.font);
+            painter.drawText(left, baseline, run.text);
+            left += QFontMetrics(run.font).horizontalAdvance(run.text);
+        }
+        return true;
+    }
+};
+
 }  // namespace
+
+void drawLatinApart(QLabel* label) {
+    new LatinApart(label);
+}
 
 QStringList linesBrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -94,8 +158,8 @@ QStringList linesBrokenAtBlanks(const QString& text, const QFontMetrics& metrics
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                   const LabelStyle& style) {
-    auto* label = style.breakOnlyAtBlanks ? new BlankBreakingLabel(text, parent)
-                                          : new QLabel(text, parent);
+    auto* label =
+        style.breakOnlyAtBlanks ? new BlankBreakingLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     setGeometryTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
     label->setAlignment(style.alignment);

@@ -20,6 +20,11 @@ struct LabelStyle {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                   const LabelStyle& style = {});
 
+// Draws the label's Latin letters and digits in toolkit::distinctLatinFace, where there is one,
+// and everything else as before: its own font's size, baseline and line height stay. For the
+// one-line, top-left aligned captions; a text that would not fit on one line is left to Qt.
+void drawLatinApart(QLabel* label);
+
 // The lines `text` takes in a box `width` pixels wide when it breaks only at blanks: the blanks
 // at a break are dropped, a word wider than the box alone is broken where it must. Widths are
 // those of the glyphs' ink, italic overhang included.

@@ -111,11 +111,11 @@ private slots:
         QTest::newRow("at the blank") << "ab cd" << 3 << QStringList{"ab", "cd"};
         QTest::newRow("leading blanks keep their line")
             << "      abc" << 4 << QStringList{"", "abc"};
-        QTest::newRow("Han run whole") << QString::fromUtf8("欢迎使用计算 程序") << 11
-                                       << QStringList{QString::fromUtf8("欢迎使用计算"),
-                                                      QString::fromUtf8("程序")};
-        QTest::newRow("a word wider than the box") << "abcdefgh" << 3
-                                                   << QStringList{"abc", "def", "gh"};
+        QTest::newRow("Han run whole")
+            << QString::fromUtf8("欢迎使用计算 程序") << 11
+            << QStringList{QString::fromUtf8("欢迎使用计算"), QString::fromUtf8("程序")};
+        QTest::newRow("a word wider than the box")
+            << "abcdefgh" << 3 << QStringList{"abc", "def", "gh"};
     }
     void linesBreakOnlyAtBlanks() {
         QFETCH(QString, text);
@@ -165,8 +165,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = label->grab().toImage();
         const int w = image.width(), h = image.height();
-        for (const QPoint& side : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2),
-                                   QPoint(w - 1, h / 2)}) {
+        for (const QPoint& side :
+             {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
             QVERIFY2(qGray(image.pixel(side)) < 128,
                      qPrintable(QStringLiteral("no border at %1,%2").arg(side.x()).arg(side.y())));
         }

@@ -205,8 +205,8 @@ private slots:
         // A single line on all four sides.
         const QImage image = display->grab().toImage();
         const int w = image.width(), h = image.height();
-        for (const QPoint& side : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2),
-                                   QPoint(w - 1, h / 2)}) {
+        for (const QPoint& side :
+             {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
             QVERIFY2(qGray(image.pixel(side)) < 128,
                      qPrintable(QStringLiteral("no border at %1,%2").arg(side.x()).arg(side.y())));
         }
