@@ -161,7 +161,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     auto* label =
         style.breakOnlyAtBlanks ? new BlankBreakingLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    setGeometryTwips(label, twips);
     label->setAlignment(style.alignment);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "core/clipboard_text.h"
 #include "core/numeric_text.h"
+#include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -24,6 +24,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
 #include "toolkit/whole_number.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ constexpr int kLabel10Top = 2550;
 
 // A total beyond the range of a double has no number to show, and "inf" would read as one.
 const char kBeyondRange[] = "超出范围";
+const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
@@ -162,7 +164,9 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    toolkit::announceAsWindow(this);
+    setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
+    setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
     buildBottomRow();
@@ -199,8 +203,9 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
-        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
-                                  place.cell.height());
+        // Named by the number beside it, as the eye reads it.
+        cell->setAccessibleName(QString::number(number));
+        toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         connect(cell, &toolkit::EntryField::valuesPasted, this,
@@ -256,7 +261,14 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 }
 
 void TotalWeightSheet::Command1Clicked() {
-    showTotal(totalText(sumOfCells(cells_)));
+    const std::optional<double> total = sumOfCells(cells_);
+    showTotal(totalText(total));
+    // The sum stands in a label that no key reaches: said at once, and kept on the button for a
+    // screen reader's "where am I".
+    const QString said =
+        total ? totalText(total) + QLatin1Char(' ') + QString::fromUtf8(kUnit) : totalText(total);
+    toolkit::announce(this, said);
+    Command1->setAccessibleDescription(said);
     const QString note = cellsReadShort();
     if (note.isEmpty()) {
         sumHint_->hide();
@@ -293,7 +305,7 @@ QString TotalWeightSheet::cellsReadShort() const {
 void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
     if (values.size() > number) {
         pasteHint_->showAt(cell(number),
-                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：一个也没有粘贴")
+                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
                                .arg(values.size())
                                .arg(number));
         return;
@@ -318,8 +330,8 @@ void TotalWeightSheet::copyTableTriggered() {
             continue;
         }
         const std::optional<double> value = core::readField(text);
-        rows.push_back({std::to_string(number), value ? core::numberToText(*value) : kBeyondRange,
-                        unit});
+        rows.push_back(
+            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
     }
     rows.push_back({"合计", total.toStdString(), unit});
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));

@@ -11,7 +11,7 @@ class QPushButton;
 namespace toolkit {
 class EntryField;
 class Hint;
-}
+}  // namespace toolkit
 
 class TotalWeightSheet : public QWidget {
     Q_OBJECT
@@ -28,9 +28,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void Command1Clicked();  // 求 和
-    void Command2Clicked();  // 归 零
-    void Command3Clicked();  // 退 出
+    void Command1Clicked();     // 求 和
+    void Command2Clicked();     // 归 零
+    void Command3Clicked();     // 退 出
     void copyTableTriggered();  // Ctrl+Shift+C
 
 private:

@@ -3,11 +3,13 @@
 
 #include "exit_at_first_paint.h"
 #include "main_window/main_window.h"
+#include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::installFontSubstitutions();
+    toolkit::installApplicationStyle();
     MainWindow window;
     exitAtFirstPaint(&window);
     window.show();

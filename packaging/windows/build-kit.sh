@@ -2,12 +2,13 @@
 # Builds the Windows kit: Qt (qtbase + Qt SVG) and GoogleTest cross-compiled with MinGW-w64,
 # into a cache folder outside the clone. A kit built from the same inputs is reused; any change
 # of the inputs (Qt version, configure options, MinGW version, this recipe) gives a new folder.
-# Prints the kit's absolute path as the last line of its output.
+# Prints the kit's absolute path on stdout, and everything else on stderr.
 #
 # Environment: PVCALC_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/pvcalc),
 #              PVCALC_KIT_JOBS (parallel jobs, default: all cores),
 #              PVCALC_THIRD_PARTY_DIR (default: ../shared/third-party beside the clone).
 set -euo pipefail
+exec 3>&1 1>&2
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/packaging/windows
@@ -75,7 +76,7 @@ flock 9  # another run building the same kit: wait for it, then reuse its result
 
 if [ -f "$stamp" ]; then
     echo "Reusing the Windows kit in $kit"
-    echo "$kit"
+    echo "$kit" >&3
     exit 0
 fi
 
@@ -114,4 +115,4 @@ done_step gtest || { build_gtest "$work/gtest-build" "$kit"; mark_step gtest; }
 rm -rf "$work"
 echo "Qt $qt_version for MinGW-w64, built $(date -u +%FT%TZ) in $(( $(date +%s) - start )) s" > "$stamp"
 echo "Windows kit ready in $kit"
-echo "$kit"
+echo "$kit" >&3

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "main_window/main_window.h"
+#include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -142,6 +143,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     toolkit::installFontSubstitutions();
+    toolkit::installApplicationStyle();
     const QDir output(QString::fromLocal8Bit(argv[1]));
     if (!output.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);

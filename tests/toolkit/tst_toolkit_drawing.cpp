@@ -280,6 +280,14 @@ private slots:
         QVERIFY(hint.isVisible());
         QCOMPARE(hint.text().count(QLatin1Char('\n')), 1);
         QVERIFY(hint.geometry().bottom() < field->geometry().top());
+        // What it covers can still be clicked.
+        auto* covered = new QLineEdit(&window);
+        covered->setGeometry(hint.geometry());
+        covered->show();
+        hint.raise();
+        QWidget* under = window.childAt(hint.geometry().center());
+        QCOMPARE(under, covered);
+        QVERIFY(hint.isVisible());
         hint.hide();
         QVERIFY(!hint.isVisible());
     }

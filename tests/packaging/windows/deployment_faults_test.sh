@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# deployment_faults_test.sh CHECK STAGE: each fault made in a copy of the deployed folder must
+# fail the check with a message that names it.
+set -euo pipefail
+check=$1
+stage=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# fault|what the check must say
+faults=(
+    "rm Qt6Svg.dll|pvcalc.exe imports Qt6Svg.dll, which is neither in the folder"
+    "rm libwinpthread-1.dll|imports libwinpthread-1.dll, which is neither in the folder"
+    "rm platforms/qwindows.dll|missing: platforms/qwindows.dll"
+    "rm translations/qtbase_zh_CN.qm|missing: translations/qtbase_zh_CN.qm"
+    "touch notes.txt|not needed: notes.txt"
+    "cp Qt6Svg.dll Qt6SvgWidgets.dll|not needed: Qt6SvgWidgets.dll"
+    "cp imageformats/qsvg.dll imageformats/qico.dll|not needed: imageformats/qico.dll"
+    "x86_64-w64-mingw32-objcopy --subsystem console pvcalc.exe|pvcalc.exe is not a GUI program"
+    "printf MZ > pvcalc.exe|not a Windows program or DLL: pvcalc.exe"
+)
+
+failed=0
+for entry in "${faults[@]}"; do
+    fault=${entry%%|*}
+    expected=${entry#*|}
+    rm -rf "$work/folder"
+    cp -r "$stage" "$work/folder"
+    (cd "$work/folder" && eval "$fault")
+    if output=$("$check" "$work/folder" 2>&1); then
+        echo "FAIL: the check passed after: $fault"
+        failed=1
+    elif ! grep -qF -- "$expected" <<<"$output"; then
+        echo "FAIL: after '$fault' the check said:"
+        echo "$output"
+        failed=1
+    else
+        echo "ok: $fault"
+    fi
+done
+
+# The untouched copy passes, so the faults above are what failed it.
+rm -rf "$work/folder"
+cp -r "$stage" "$work/folder"
+"$check" "$work/folder" || { echo "FAIL: the untouched copy does not pass"; failed=1; }
+exit $failed
