@@ -361,7 +361,7 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow) {
+TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     auto* sheet = new TotalWeightSheet(mainWindow);
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();

@@ -163,7 +163,7 @@ private slots:
 
     void sheetIsAWindowWithNumberedCells() {
         Form1 form;
-        QPointer<TotalWeightSheet> sheet = openTotalWeightSheet(form.get());
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
         QAccessibleInterface* window = accessible(sheet);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form2"));
@@ -190,7 +190,7 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(QString, said);
         Form1 form;
-        QPointer<TotalWeightSheet> sheet = openTotalWeightSheet(form.get());
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
         for (int i = 0; i < cells.size(); ++i) {
             sheet->cell(i + 1)->setText(cells[i]);
         }
