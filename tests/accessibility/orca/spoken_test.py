@@ -147,7 +147,8 @@ def run_step(what, keys, expected, timeout):
 
 def main():
     program = sys.argv[1]
-    app = subprocess.Popen([program])
+    # A real window on the display, whatever platform the test suite chose for its other tests.
+    app = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     started = time.monotonic()
     try:
         for what, keys, expected, timeout in STEPS:
