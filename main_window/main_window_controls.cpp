@@ -54,6 +54,7 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
         if (std::string_view(name) == kBanner) {
             style.alignment = Qt::AlignHCenter | Qt::AlignTop;
             style.background = QColor(128, 128, 255);
+            style.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
         }
         return toolkit::makeLabel(parent, name, caption, twips, style);
     } else if constexpr (std::is_same_v<Widget, QPushButton>) {
@@ -163,6 +164,9 @@ void MainWindow::buildControls(Stage stage) {
             row.member);
         if (row.face != Face::Window) {
             widget->setFont(faceFont(row.face));
+        }
+        if (row.face == Face::Caption) {
+            toolkit::drawLatinApart(static_cast<QLabel*>(widget));  // l2 must not read as 12
         }
         if (!welcome) {
             widget->hide();
