@@ -1,6 +1,10 @@
-// The first mode command and the first opening of the sheet in a fresh program, where nothing
-// they need is built or loaded yet: each timed once, including its repaint, printed in
-// microseconds. bench/ui/run starts it many times.
+// The first mode command, a second one and the first opening of the sheet in a fresh program,
+// where nothing they need is built or loaded yet: each timed once, including its repaint, printed
+// in microseconds. bench/ui/run starts it many times.
+//
+//   first_actions [COUNT]   only the first COUNT of the three, e.g. to tell them apart in
+//                           valgrind --tool=callgrind --toggle-collect='*timed*'
+
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +24,8 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-qint64 timed(MainWindow& window, const char* command) {
+// Kept out of line, so that callgrind can collect it alone.
+[[gnu::noinline]] qint64 timed(MainWindow& window, const char* command) {
     QAction* action = window.findChild<QAction*>(QString::fromLatin1(command));
     if (!action) {
         std::fprintf(stderr, "first_actions: no command %s\n", command);
@@ -46,10 +51,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     settle();
-    const qint64 firstMode = timed(window, "mwy");
-    const qint64 secondMode = timed(window, "myr");
-    const qint64 firstSheet = timed(window, "mwz");
-    std::printf("%lld %lld %lld\n", static_cast<long long>(firstMode),
-                static_cast<long long>(secondMode), static_cast<long long>(firstSheet));
+    const int count = argc > 1 ? std::atoi(argv[1]) : 3;
+    int done = 0;
+    for (const char* command : {"mwy", "myr", "mwz"}) {
+        if (done++ == count) {
+            break;
+        }
+        std::printf("%s%lld", done > 1 ? " " : "", static_cast<long long>(timed(window, command)));
+    }
+    std::printf("\n");
     return 0;
 }
