@@ -136,6 +136,7 @@ def unsaid(wanted, said):
 
 def run_step(what, keys, expected, timeout):
     start = len(speech())
+    began = time.monotonic()
     presses = keys.times if isinstance(keys, Repeat) else 1
     wanted = [(normalized(text), getattr(text, "times", 1)) for text in expected]
     for press in range(presses):
@@ -150,7 +151,8 @@ def run_step(what, keys, expected, timeout):
         said = normalized(speech()[start:])
         missing = unsaid(wanted, said)
         if not missing:
-            print(f"ok: {what}: {said.strip().replace(chr(10), ' | ')}", flush=True)
+            heard = said.strip().replace(chr(10), " | ")
+            print(f"ok ({time.monotonic() - began:.1f} s): {what}: {heard}", flush=True)
             return True
         if time.monotonic() > deadline:
             print(f"FAIL: {what}: Orca did not say {missing!r}", flush=True)
