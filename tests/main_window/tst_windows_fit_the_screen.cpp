@@ -12,15 +12,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <X11/Xlib.h>
 
 #include "main_window/main_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break Qt's headers.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -97,7 +98,8 @@ class WindowsFitTheScreenTest : public QObject {
 private slots:
     void initTestCase() {
         toolkit::installFontSubstitutions();
-        qInfo() << "screen" << available() << "at" << QGuiApplication::primaryScreen()->devicePixelRatio();
+        qInfo() << "screen" << available() << "at"
+                << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
 
     void mainWindowKeepsItsPlaceOrComesInside() {
@@ -133,8 +135,10 @@ private slots:
     void sheetAndAboutBoxAreCentredOrComeInside_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("总重") << "mwz" << "FORM2";
-        QTest::newRow("关于") << "ZC" << "frmAbout";
+        QTest::newRow("总重") << "mwz"
+                              << "FORM2";
+        QTest::newRow("关于") << "ZC"
+                              << "frmAbout";
     }
     void sheetAndAboutBoxAreCentredOrComeInside() {
         QFETCH(QString, command);

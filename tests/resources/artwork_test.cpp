@@ -266,13 +266,14 @@ void ArtworkTest::iconPngMatchesSvg_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pixels");
     for (const char* name : {"form1", "form2"}) {
-        for (const int pixels : {32, 48, 128}) {
+        for (const int pixels : {16, 24, 32, 48, 64, 128, 256}) {
             QTest::addRow("%s-%d", name, pixels) << QString::fromLatin1(name) << pixels;
         }
     }
 }
 
-// The desktop's icon theme gets these PNGs; a stale one would show an older drawing.
+// The windows' icons and the desktop's icon theme are these PNGs; a stale one would show an
+// older drawing.
 void ArtworkTest::iconPngMatchesSvg() {
     QFETCH(QString, name);
     QFETCH(int, pixels);
