@@ -37,8 +37,12 @@ trap '"${apt[@]}" remove -y pvcalc >/dev/null 2>&1 || true' EXIT
 "${apt[@]}" install -y "$deb"
 test -x /usr/bin/pvcalc
 echo "Asking the installed program for its version, with no display"
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pvcalc --version | tee /dev/stderr \
-    | grep -qx "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pvcalc --version)
+echo "$version"
+if [ "$version" != "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')" ]; then
+    echo "pvcalc --version does not name the package's version" >&2
+    exit 1
+fi
 
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
