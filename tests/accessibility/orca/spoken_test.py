@@ -46,9 +46,8 @@ WHERE_AM_I = key("KP_Enter")
 
 NOTE = "无法计算：根号下为负数，请检查尺寸"
 
-# (what the user does, the keys, the texts Orca must say, seconds allowed). Where the keys are a
-# Repeat, they are pressed one press at a time, each after Orca fell quiet, up to `times` times,
-# until all the texts were said: Orca cuts short what it is saying at the next key.
+# Keys pressed one press at a time, each after Orca fell quiet, up to `times` times, until all the
+# step's texts were said: Orca cuts short what it is saying at the next key.
 class Repeat(list):
     def __init__(self, keys, times):
         super().__init__(keys)
@@ -63,6 +62,10 @@ class Times(str):
         return made
 
 
+# What is said at once is allowed this long; else STEP_TIMEOUT.
+AT_ONCE = 3
+
+# (what the user does, the keys, the texts Orca must say, seconds allowed or None)
 STEPS = [
     ("the program starts", [], ["计算程序 frame"], 30),
     ("圆桶重量 from the menu", alt("w") + key("y"), ["圆桶重量"], None),
@@ -73,7 +76,7 @@ STEPS = [
     ("200, Enter, 1000, Enter: on Compute", enter_each("200", "1000"),
      ["计算结果 push button"], None),
     ("Enter on 计算结果: the result with its unit, at once", key("Return"),
-     ["49.3701415 kg"], None),
+     ["49.3701415 kg"], AT_ONCE),
     ("where am I on 计算结果: the result again", WHERE_AM_I,
      ["计算结果 push button 49.3701415 kg"], None),
     ("flat review of mode 1, upwards: captions, values and units",
@@ -84,7 +87,7 @@ STEPS = [
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
     ("dimensions with a negative root, Enter to Compute",
      enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
-    ("Enter on 计算结果: the failure's note", key("Return"), [NOTE], None),
+    ("Enter on 计算结果: the failure's note, at once", key("Return"), [NOTE], AT_ONCE),
     ("where am I on 计算结果: the note again", WHERE_AM_I,
      ["计算结果 push button " + NOTE], None),
     ("flat review, line by line upwards: the note, each caption and each row's unit",
@@ -97,7 +100,7 @@ STEPS = [
     ("30 and Enter: back to the first cell, its number and text", enter_each("30"),
      ["1 text", "12.5"], None),
     ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
-    ("求 和: the sum with its unit", key("space"), ["42.5 公斤"], None),
+    ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
     ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
     ("closing the sheet: back in the main window", alt("F4"), ["计算程序 frame"], None),
     ("the About box opens: read as a message box", alt("h") + key("l"),
