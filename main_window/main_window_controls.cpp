@@ -158,15 +158,17 @@ void MainWindow::buildControls(Stage stage) {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
+                if constexpr (std::is_same_v<Widget, QLabel>) {
+                    if (row.face == Face::Caption) {
+                        toolkit::drawLatinApart(made);  // l2 must not read as 12
+                    }
+                }
                 this->*member = made;
                 return made;
             },
             row.member);
         if (row.face != Face::Window) {
             widget->setFont(faceFont(row.face));
-        }
-        if (row.face == Face::Caption) {
-            toolkit::drawLatinApart(static_cast<QLabel*>(widget));  // l2 must not read as 12
         }
         if (!welcome) {
             widget->hide();

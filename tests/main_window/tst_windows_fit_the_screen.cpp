@@ -6,7 +6,8 @@
 // PVCALC_SCREEN gives the screen in device pixels ("1366x768"), QT_SCALE_FACTOR its scale. On
 // offscreen the test makes that screen itself (windows there have a frame of 2 device pixels);
 // on xcb it runs under an Xvfb of that size, and the windows' places in device pixels are read
-// back from the X server, where Qt's rounding of scaled places shows.
+// back from the X server, where Qt's rounding of scaled places shows. On another platform it
+// takes the screen there is.
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,10 @@
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 
+#ifdef PVCALC_READ_X11
 // Last: Xlib's macros (None, Bool, Status) would break Qt's headers.
 #include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -38,6 +41,7 @@ QRect available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+#ifdef PVCALC_READ_X11
 bool onX() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -54,6 +58,7 @@ QRect devicePlace(QWidget* window) {
     XTranslateCoordinates(display, window->winId(), root, 0, 0, &x, &y, &child);
     return QRect(x, y, int(width), int(height));
 }
+#endif
 
 QSize deviceScreen() {
     const QStringList size = qEnvironmentVariable("PVCALC_SCREEN").split(QLatin1Char('x'));
@@ -72,6 +77,7 @@ void verifyOnScreen(QWidget* window) {
                             .arg(frame.height())
                             .arg(available().width())
                             .arg(available().height())));
+#ifdef PVCALC_READ_X11
     if (onX()) {
         const QRect device = devicePlace(window);
         QVERIFY2(QRect(QPoint(0, 0), deviceScreen()).contains(device),
@@ -82,6 +88,7 @@ void verifyOnScreen(QWidget* window) {
                                 .arg(deviceScreen().width())
                                 .arg(deviceScreen().height())));
     }
+#endif
 }
 
 // Where a window of this frame size, centred over `over`, would lie.
@@ -165,13 +172,16 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    // Offscreen (also when no platform is named) the test makes the screen; on another platform
+    // it takes the screen it finds.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QSize screen = deviceScreen();
-    if (screen.isEmpty()) {
+    if (screen.isEmpty() && (platform.isEmpty() || platform == "offscreen" || platform == "xcb")) {
         qFatal("PVCALC_SCREEN names no screen size (WIDTHxHEIGHT)");
     }
     const QString config = QDir::temp().filePath(
         QStringLiteral("pvcalc-screen-%1.json").arg(QCoreApplication::applicationPid()));
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+    if (platform.isEmpty() || platform == "offscreen") {
         QFile file(config);
         const QByteArray json = QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0,
             "width": %1, "height": %2}]})")
