@@ -3,11 +3,11 @@
 
 # What building and running the program needs.
 PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n)
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n)
 # What the test suite needs on top.
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth dbus-daemon
-    xclip xdotool)
+    xclip xdotool orca speech-dispatcher openbox x11-utils at-spi2-core python3-pyatspi)
 # What .ci/run needs to build the Debian package and watch the installed program start.
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
 # What the Windows kit needs (packaging/windows/build-kit.sh), and the Windows release on top.

@@ -14,8 +14,7 @@ bool isDigit(char c) {
 
 // Separators between groups of three digits: the comma, and the spaces that documents and
 // spreadsheets put there.
-constexpr std::array<std::string_view, 5> kGroupSeparators{",", " ", "\u00A0", "\u2009",
-                                                           "\u202F"};
+constexpr std::array<std::string_view, 5> kGroupSeparators{",", " ", "\u00A0", "\u2009", "\u202F"};
 
 std::size_t digitsAt(std::string_view text, std::size_t at) {
     std::size_t n = 0;

@@ -3,6 +3,7 @@
 
 #include "main_window/main_window.h"
 #include "main_window/program.h"
+#include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qt_translation.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     }
     toolkit::installQtChinese();
     toolkit::installFontSubstitutions();
+    toolkit::installApplicationStyle();
     MainWindow window;
     window.show();
     return app->exec();

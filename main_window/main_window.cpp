@@ -2,22 +2,25 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "about/about_box.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
-#include "main_window/main_window_controls.h"
 #include "main_window/mode_layouts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
@@ -25,6 +28,7 @@
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/window_icon.h"
 #include "total_weight/total_weight_sheet.h"
 
 namespace {
@@ -80,40 +84,19 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The window's 32 × 32 icon, drawn once from its SVG. A QIcon of the file itself would load Qt's
-// SVG icon plugin and draw the icon at four sizes before the window maps.
-QIcon iconDrawnOnce(const QString& path) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(path).render(&painter);
-    painter.end();
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("计算程序"));
-    setWindowIcon(iconDrawnOnce(QStringLiteral(":/icons/form1.svg")));
+    setWindowIcon(toolkit::windowIcon("form1"));
 
     buildMenus();
     surface_ = new toolkit::DrawingSurface(QColor(192, 192, 192), this);
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFont(toolkit::windowFont(toolkit::kSongTi, 18));
     setCentralWidget(surface_);
-    buildControls();
-    hint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::UntilHidden);
-    hint_->setObjectName(QStringLiteral("computeHint"));
-    hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
-    pasteHint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::Briefly);
-    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
-    pasteHint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
-    setTabOrderChain();
-    connectHandlers();
-    buildClipboardCommands();
-    startUp();
+    buildControls(Stage::Welcome);
 
     toolkit::resizeClient(this, surface_, toolkit::sizeFromTwips(7560, 4755));
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -151,24 +134,6 @@ void MainWindow::buildMenus() {
     }
 }
 
-void MainWindow::buildControls() {
-    for (const Control& row : controlTable()) {
-        QWidget* widget = std::visit(
-            [&](auto member) -> QWidget* {
-                using Widget =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
-                this->*member = made;
-                return made;
-            },
-            row.member);
-        if (row.face != Face::Window) {
-            widget->setFont(faceFont(row.face));
-        }
-        controlsByName_.insert(QString::fromLatin1(row.name), widget);
-    }
-}
-
 void MainWindow::setTabOrderChain() {
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
         setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
@@ -190,20 +155,6 @@ void MainWindow::connectHandlers() {
     }
     connect(Check1, &QCheckBox::toggled, hint_, &QWidget::hide);
     connect(Check2, &QCheckBox::toggled, hint_, &QWidget::hide);
-}
-
-void MainWindow::startUp() {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label7, Label8, Label9,
-             Label10, Label11, Label12, Label13, Label14, Label15, Check1, Check2, Text1,
-             Text2,   Text3,   Text4,   Text5,   Text6,   Text7,   Text8,  Text9,  Image1,
-             Image2,  Image3,  Image4,  Image5,  Image6,  Image7,  Image8}) {
-        widget->hide();
-    }
-    Command1->setText(QStringLiteral("计算结果"));
-    Command1->hide();
-    Command2->hide();
-    setResultUnit(QString());
 }
 
 // The mode commands.
@@ -239,6 +190,10 @@ void MainWindow::setUpMode(const char* command) {
         return std::string_view(candidate.command) == command;
     });
     Q_ASSERT(layout != layouts.end());
+    if (!controlsBuilt_) {
+        buildControls(Stage::FirstModeCommand);
+        controlsBuilt_ = true;
+    }
     hint_->hide();
 
     for (const char* field : layout->emptied) {
@@ -256,7 +211,11 @@ void MainWindow::setUpMode(const char* command) {
     for (const auto& group : mode_layouts::visibility()) {
         const bool shown = group.shownIn.find(digit) != std::string_view::npos;
         for (const char* name : group.controls) {
-            control<QWidget>(name)->setVisible(shown);
+            QWidget* widget = control<QWidget>(name);
+            widget->setVisible(shown);
+            if (shown) {
+                toolkit::announceShown(widget);
+            }
         }
     }
 
@@ -274,7 +233,7 @@ void MainWindow::setUpMode(const char* command) {
     }
     QWidget* picture = control<toolkit::PictureBox>(layout->picture);
     if (const auto& box = layout->pictureTwips) {
-        toolkit::setGeometryTwips(picture, box->x(), box->y(), box->width(), box->height());
+        toolkit::setGeometryTwips(picture, *box);
     }
     picture->show();
 
@@ -290,6 +249,13 @@ void MainWindow::setUpMode(const char* command) {
         if (rows[r].box) {
             control<QCheckBox>(rows[r].box)->setAccessibleName(text.trimmed());
         }
+    }
+
+    // A unit stands in a label beside its field, which a screen reader does not tie to the field.
+    for (const mode_layouts::Row& row : rows) {
+        const QLabel* unit = control<QLabel>(row.unit);
+        control<QLineEdit>(row.field)->setAccessibleDescription(
+            unit->isVisibleTo(this) ? unit->text() : QString());
     }
 
     for (const auto& setting : layout->late) {
@@ -350,8 +316,12 @@ void MainWindow::Command1Clicked() {
             surface_->printLine(text(*result->printedLine));
         }
         setResultUnit(text(result->unit));
+        const QString said = Text5->text() + QLatin1Char(' ') + text(result->unit);
+        toolkit::announce(this, said);
+        Command1->setAccessibleDescription(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         note << failureHint(*failure);
+        Command1->setAccessibleDescription(failureHint(*failure));
     }
     if (note.isEmpty()) {
         hint_->hide();
@@ -364,8 +334,8 @@ void MainWindow::Command1Clicked() {
 // would make every weight 0 kg while a steel is visibly ticked.
 void MainWindow::Command2Clicked() {
     hint_->hide();
-    for (QLineEdit* field :
-         std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6,
+                                                              Text7, Text8, Text9}) {
         field->clear();
     }
     Text4->setText(densityText());
@@ -374,6 +344,11 @@ void MainWindow::Command2Clicked() {
 
 void MainWindow::setResultUnit(const QString& unit) {
     Label9->setText(unit);
+    // Compute's button tells a screen reader's "where am I" what it last gave; with the result
+    // emptied it has nothing to tell.
+    if (unit.isEmpty()) {
+        Command1->setAccessibleDescription(QString());
+    }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
                                             : QStringLiteral("结果 ") + unit);
 }
@@ -384,7 +359,8 @@ void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
     }
 }
 
-// Only a shown control: a hidden one would take the focus when shown later.
+// Each mode shows the control its moves lead to from a field it shows, so Enter never gives the
+// focus to a hidden one (the random events check that no hidden control holds the focus).
 QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
@@ -392,8 +368,7 @@ QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     }
     for (const EnterMove& move : kEnterMoves) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
-            QWidget* target = control<QWidget>(move.to);
-            return target->isVisibleTo(this) ? target : nullptr;
+            return control<QWidget>(move.to);
         }
     }
     return nullptr;
@@ -412,7 +387,7 @@ std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-    openTotalWeightSheet(this);
+    TotalWeightSheet::open(this);
 }
 
 void MainWindow::ZCClicked() {

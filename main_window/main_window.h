@@ -3,9 +3,9 @@
 // commands lay out, the choice pair, Compute and Reset, and Enter navigation between the fields.
 
 #include <QHash>
-#include <vector>
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -53,12 +53,12 @@ private slots:
 private:
     struct Control;
     static const std::vector<Control>& controlTable();
+    enum class Stage { Welcome, FirstModeCommand };
 
     void buildMenus();
-    void buildControls();
+    void buildControls(Stage stage);  // in main_window_controls.cpp
     void setTabOrderChain();
     void connectHandlers();
-    void startUp();
     void setUpMode(const char* command);
     void setBox(const char* box, bool ticked);
     void setResultUnit(const QString& unit);
@@ -73,7 +73,7 @@ private:
     QStringList fieldsReadShort() const;
     void showResultMenu(const QPoint& at);
     QString densityText() const;
-    // The control of that objectName, which must be a Widget.
+    // The control of that objectName, which must be a Widget and built.
     template <typename Widget>
     Widget* control(const char* name) const;
 
@@ -86,13 +86,19 @@ private:
     toolkit::Hint* pasteHint_ = nullptr;
     QHash<QString, QWidget*> controlsByName_;
 
-    QLabel *Label0, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-        *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
-    toolkit::EntryField *Text1, *Text2, *Text3, *Text6, *Text7, *Text8, *Text9;
-    QLineEdit *Text4, *Text5;
-    QCheckBox *Check1, *Check2;
-    QPushButton *Command1, *Command2;
-    toolkit::PictureBox *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
+    bool controlsBuilt_ = false;
+
+    // Null until built: the banner by the constructor, every other control by the first mode
+    // command.
+    QLabel *Label0{}, *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{},
+        *Label8{}, *Label9{}, *Label10{}, *Label11{}, *Label12{}, *Label13{}, *Label14{},
+        *Label15{};
+    toolkit::EntryField *Text1{}, *Text2{}, *Text3{}, *Text6{}, *Text7{}, *Text8{}, *Text9{};
+    QLineEdit *Text4{}, *Text5{};
+    QCheckBox *Check1{}, *Check2{};
+    QPushButton *Command1{}, *Command2{};
+    toolkit::PictureBox *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{},
+        *Image8{};
 };
 
 template <typename Widget>

@@ -72,10 +72,10 @@ void MainWindow::showResultMenu(const QPoint& at) {
 void MainWindow::valuesPasted(toolkit::EntryField* into, const QStringList& values) {
     const std::vector<toolkit::EntryField*> fields = enterOrderFrom(into);
     if (std::ssize(fields) < values.size()) {
-        pasteHint_->showAt(into, QStringLiteral("剪贴板里有 %1 个数值，从此框起只有 %2 个输入框："
-                                                "一个也没有粘贴")
-                                     .arg(values.size())
-                                     .arg(fields.size()));
+        pasteHint_->showAt(into,
+                           QStringLiteral("剪贴板里有 %1 个数值，从此框起只有 %2 个框：未粘贴")
+                               .arg(values.size())
+                               .arg(fields.size()));
         return;
     }
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -95,7 +95,8 @@ QStringList MainWindow::fieldsReadShort() const {
         const std::optional<double> value = core::readField(text);
         if (value && core::readsFewerDigitsThanShown(text)) {
             lines << control<QLabel>(rowOf(field).caption)->text().trimmed() +
-                         QStringLiteral("读作 ") + QString::fromStdString(core::numberToText(*value));
+                         QStringLiteral("读作 ") +
+                         QString::fromStdString(core::numberToText(*value));
         }
     }
     return lines;
@@ -121,8 +122,9 @@ void MainWindow::copyCalculationTriggered() {
     const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& candidate) {
         return QString::number(candidate.mode) == Tag;
     });
-    rows.push_back({utf8(withoutAccessKey(findChild<QAction*>(QLatin1String(layout->command))->text())),
-                    "", ""});
+    rows.push_back(
+        {utf8(withoutAccessKey(findChild<QAction*>(QLatin1String(layout->command))->text())), "",
+         ""});
     for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
         const mode_layouts::Row& row = rowOf(field);
         const auto* unit = control<QLabel>(row.unit);

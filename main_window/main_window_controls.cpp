@@ -1,4 +1,97 @@
-#include "main_window/main_window_controls.h"
+// Form1's control table and the one place that builds its controls from it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "main_window/main_window.h"
+#include "toolkit/check_box.h"
+#include "toolkit/drawing_surface.h"
+#include "toolkit/entry_field.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/hint.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/push_button.h"
+
+namespace {
+
+enum class Face { Window, Caption, Field, ResetButton, ComputeButton, Banner };
+
+QFont faceFont(Face face) {
+    switch (face) {
+        case Face::Caption:
+        case Face::ResetButton:
+            return toolkit::windowFont(toolkit::kSongTi, 12, true);
+        case Face::Field:
+            return toolkit::windowFont(toolkit::kSongTi, 12);
+        case Face::ComputeButton:
+            return toolkit::windowFont(toolkit::kSongTi, 10.5, true);
+        case Face::Banner:
+            return toolkit::windowFont(toolkit::kLiShu, 36, true, true);
+        case Face::Window:
+            break;
+    }
+    return toolkit::windowFont(toolkit::kSongTi, 18);
+}
+
+// The welcome banner is the one label with a colour and centred text of its own, and the one
+// control the window shows before its first mode command.
+constexpr char kBanner[] = "Label0";
+
+template <typename Widget>
+Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const char* text) {
+    const QString caption = QString::fromUtf8(text);
+    if constexpr (std::is_same_v<Widget, QLabel>) {
+        toolkit::LabelStyle style;
+        if (std::string_view(name) == kBanner) {
+            style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+            style.background = QColor(128, 128, 255);
+            style.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
+        }
+        return toolkit::makeLabel(parent, name, caption, twips, style);
+    } else if constexpr (std::is_same_v<Widget, QPushButton>) {
+        return toolkit::makePushButton(parent, name, caption, twips);
+    } else if constexpr (std::is_same_v<Widget, QCheckBox>) {
+        return toolkit::makeCheckBox(parent, name, twips);
+    } else {
+        Widget* widget;
+        if constexpr (std::is_same_v<Widget, toolkit::PictureBox>) {
+            widget =
+                new Widget(QStringLiteral(":/diagrams/%1.svg").arg(QLatin1String(name)), parent);
+        } else {
+            widget = new Widget(caption, parent);
+        }
+        if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
+            widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Qt's default limit would silently cut a long pasted text, and with it a number.
+            widget->setMaxLength(std::numeric_limits<int>::max());
+        }
+        widget->setObjectName(QString::fromLatin1(name));
+        toolkit::setGeometryTwips(widget, twips);
+        return widget;
+    }
+}
+
+}  // namespace
+
+struct MainWindow::Control {
+    std::variant<QLabel * MainWindow::*, toolkit::EntryField * MainWindow::*,
+                 QLineEdit * MainWindow::*, QCheckBox * MainWindow::*, QPushButton * MainWindow::*,
+                 toolkit::PictureBox * MainWindow::*>
+        member;
+    const char* name;
+    QRect twips;
+    const char* text;
+    Face face;
+};
 
 const std::vector<MainWindow::Control>& MainWindow::controlTable() {
     using W = MainWindow;
@@ -49,4 +142,52 @@ const std::vector<MainWindow::Control>& MainWindow::controlTable() {
          Face::Banner},
     };
     return table;
+}
+
+// The welcome state shows the banner alone, and builds nothing else: a line edit alone loads its
+// font at two sizes. The first mode command builds the rest, hidden until a mode shows it, with
+// the handlers and the state the window starts in.
+void MainWindow::buildControls(Stage stage) {
+    const bool welcome = stage == Stage::Welcome;
+    for (const Control& row : controlTable()) {
+        if ((std::string_view(row.name) == kBanner) != welcome) {
+            continue;
+        }
+        QWidget* widget = std::visit(
+            [&](auto member) -> QWidget* {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
+                if constexpr (std::is_same_v<Widget, QLabel>) {
+                    if (row.face == Face::Caption) {
+                        toolkit::drawLatinApart(made);  // l2 must not read as 12
+                    }
+                }
+                this->*member = made;
+                return made;
+            },
+            row.member);
+        if (row.face != Face::Window) {
+            widget->setFont(faceFont(row.face));
+        }
+        if (!welcome) {
+            widget->hide();
+        }
+        controlsByName_.insert(QString::fromLatin1(row.name), widget);
+    }
+    if (welcome) {
+        return;
+    }
+    Label0->raise();  // the banner lies above all, as if made last
+    hint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::UntilHidden);
+    hint_->setObjectName(QStringLiteral("computeHint"));
+    hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
+    pasteHint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::Briefly);
+    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
+    pasteHint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
+    setTabOrderChain();
+    connectHandlers();
+    buildClipboardCommands();
+    Command1->setText(QStringLiteral("计算结果"));
+    setResultUnit(QString());
 }

@@ -40,7 +40,7 @@ QStyle* indicatorFitsStyle() {
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QRect& twips) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
+    setGeometryTwips(box, twips);
     box->setStyle(indicatorFitsStyle());
     return box;
 }

@@ -131,8 +131,8 @@ void EntryField::dropEvent(QDropEvent* event) {
     // A single value is dropped where the pointer is, as Qt places any text, but cleaned.
     QMimeData cleaned;
     cleaned.setText(QString::fromStdString(core::enteredValue(values.front())));
-    QDropEvent cleanedEvent(event->position(), event->possibleActions(), &cleaned,
-                            event->buttons(), event->modifiers(), event->type());
+    QDropEvent cleanedEvent(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                            event->modifiers(), event->type());
     cleanedEvent.setDropAction(event->dropAction());
     SelectingLineEdit::dropEvent(&cleanedEvent);
     event->setDropAction(cleanedEvent.dropAction());

@@ -24,7 +24,12 @@ constexpr QRect rectFromTwips(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
+constexpr QRect rectFromTwips(const QRect& twips) {
+    return rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 void setGeometryTwips(QWidget* widget, int left, int top, int width, int height);
+void setGeometryTwips(QWidget* widget, const QRect& twips);
 void setLeftTwips(QWidget* widget, int left);
 
 }  // namespace toolkit

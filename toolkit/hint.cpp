@@ -1,9 +1,10 @@
 #include "toolkit/hint.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
+
+#include "toolkit/announcer.h"
 
 namespace toolkit {
 
@@ -15,6 +16,8 @@ Hint::Hint(QWidget* window, Stay stay, int msec) : QLabel(window), stay_(stay), 
     setMargin(3);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // A note that stays may cover fields: clicks go through it to them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
     hide();
@@ -38,8 +41,8 @@ void Hint::showAt(const QWidget* anchor, const QString& text) {
         qApp->installEventFilter(this);
         timer_.start(msec_);
     }
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(window(), text);
+    announceShown(this);
 }
 
 bool Hint::eventFilter(QObject*, QEvent* event) {

@@ -8,7 +8,7 @@ QPushButton* makePushButton(QWidget* parent, const char* name, const QString& te
                             const QRect& twips) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    setGeometryTwips(button, twips);
     // Outside a dialog an auto-default button only makes Enter press it while it has the focus;
     // it becomes no window's default button.
     button->setAutoDefault(true);

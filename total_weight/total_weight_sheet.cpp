@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -13,9 +12,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/clipboard_text.h"
 #include "core/numeric_text.h"
+#include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -24,6 +26,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
 #include "toolkit/whole_number.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ constexpr int kLabel10Top = 2550;
 
 // A total beyond the range of a double has no number to show, and "inf" would read as one.
 const char kBeyondRange[] = "超出范围";
+const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
@@ -97,6 +101,23 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     QPushButton* button = toolkit::makePushButton(parent, name, QString::fromUtf8(caption), twips);
     button->setFont(toolkit::windowFont(toolkit::kSongTi, points, true));
     return button;
+}
+
+// A number label is 20 pixels wide, and "100" is wider in most faces: right-aligned, it would
+// reach past the label's left edge, where cell 90 ends. Drawn narrower, not smaller, it keeps
+// a pixel clear of that cell.
+void narrowToFit(QLabel* label) {
+    QFont font = label->font();
+    const int room = label->width() - 1;
+    const auto needs = [&] {
+        const QFontMetrics metrics(font);
+        const QString& text = label->text();
+        return metrics.horizontalAdvance(text) - metrics.tightBoundingRect(text).left();
+    };
+    for (int stretch = 95; needs() > room && stretch >= 50; stretch -= 5) {
+        font.setStretch(stretch);
+    }
+    label->setFont(font);
 }
 
 // The display's font, made smaller where the text would not fit at its own size: a right-aligned
@@ -145,7 +166,9 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
       owner_(owner) {
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form2.svg")));
+    toolkit::announceAsWindow(this);
+    setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
+    setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(6165, 5685));
     buildBottomRow();
@@ -182,8 +205,9 @@ void TotalWeightSheet::buildCells() {
         auto* cell = new toolkit::EntryField(this);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
-        toolkit::setGeometryTwips(cell, place.cell.x(), place.cell.y(), place.cell.width(),
-                                  place.cell.height());
+        // Named by the number beside it, as the eye reads it.
+        cell->setAccessibleName(QString::number(number));
+        toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         connect(cell, &toolkit::EntryField::valuesPasted, this,
@@ -191,8 +215,13 @@ void TotalWeightSheet::buildCells() {
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
-        toolkit::makeLabel(this, labelName.c_str(), QString::number(number), place.label,
-                           numberStyle);
+        narrowToFit(toolkit::makeLabel(this, labelName.c_str(), QString::number(number),
+                                       place.label, numberStyle));
+    }
+    // A cell reaches a pixel into the next column's number label: the fields lie above the
+    // labels, or each cell would lose its right border.
+    for (toolkit::EntryField* cell : cells_) {
+        cell->raise();
     }
 }
 
@@ -234,7 +263,14 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 }
 
 void TotalWeightSheet::Command1Clicked() {
-    showTotal(totalText(sumOfCells(cells_)));
+    const std::optional<double> total = sumOfCells(cells_);
+    showTotal(totalText(total));
+    // The sum stands in a label that no key reaches: said at once, and kept on the button for a
+    // screen reader's "where am I".
+    const QString said =
+        total ? totalText(total) + QLatin1Char(' ') + QString::fromUtf8(kUnit) : totalText(total);
+    toolkit::announce(this, said);
+    Command1->setAccessibleDescription(said);
     const QString note = cellsReadShort();
     if (note.isEmpty()) {
         sumHint_->hide();
@@ -271,7 +307,7 @@ QString TotalWeightSheet::cellsReadShort() const {
 void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
     if (values.size() > number) {
         pasteHint_->showAt(cell(number),
-                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：一个也没有粘贴")
+                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
                                .arg(values.size())
                                .arg(number));
         return;
@@ -296,8 +332,8 @@ void TotalWeightSheet::copyTableTriggered() {
             continue;
         }
         const std::optional<double> value = core::readField(text);
-        rows.push_back({std::to_string(number), value ? core::numberToText(*value) : kBeyondRange,
-                        unit});
+        rows.push_back(
+            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
     }
     rows.push_back({"合计", total.toStdString(), unit});
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));
@@ -327,7 +363,7 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow) {
+TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     auto* sheet = new TotalWeightSheet(mainWindow);
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();

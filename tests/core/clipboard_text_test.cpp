@@ -69,9 +69,10 @@ TEST(EnteredValue, GroupingFormsThatCannotBeMisreadBecomePlain) {
 // the field then reads fewer digits than it shows and the window says so.
 TEST(EnteredValue, AmbiguousFormsAreLeftAsTheyAre) {
     for (const std::string text :
-         {"1.200,5", "1 200,5", "1\u00A0200,5", "219,5", "1,200", "1,2,3", "1,20.5", "1,2000.5",
-          "1234,567.5", "0,123.5", "1,200.", "1,200.5.3", "1, 200.5", "1 ,200.5", "1,200 300.5",
-          "1  200", "12,345,678 kg", "+-1,200.5", ",200.5", "1,,200.5"}) {
+         {"1.200,5", "1 200,5",       "1\u00A0200,5", "219,5",      "1,200",
+          "1,2,3",   "1,20.5",        "1,2000.5",     "1234,567.5", "0,123.5",
+          "1,200.",  "1,200.5.3",     "1, 200.5",     "1 ,200.5",   "1,200 300.5",
+          "1  200",  "12,345,678 kg", "+-1,200.5",    ",200.5",     "1,,200.5"}) {
         SCOPED_TRACE("pasted <" + text + ">");
         EXPECT_EQ(core::enteredValue(text), text);
     }

@@ -173,8 +173,12 @@ TEST(ReadField, InvisibleFormatCharactersAreDropped) {
         {"1\u00AC2", 1},
         {"1\U0001D1722", 1},
         // The same characters written as the surrogates or overlong forms of broken UTF-8.
-        {"1\xED\xA0\x80" "2", 1},
-        {"1\xE0\x82\xAD" "2", 1},
+        {"1\xED\xA0\x80"
+         "2",
+         1},
+        {"1\xE0\x82\xAD"
+         "2",
+         1},
     });
 }
 
@@ -477,9 +481,9 @@ TEST(NonFiniteValues, TextRulesAnswerForThem) {
 // above, never with a number.
 TEST(DecimalFormDeathTest, NonFiniteValueIsCaughtOrAnsweredAsNoNumber) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const double value : {std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         core::DecimalForm form;
         EXPECT_DEBUG_DEATH(form = core::decimalForm(value), "finite values");
 #ifdef NDEBUG

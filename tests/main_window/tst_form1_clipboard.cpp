@@ -53,25 +53,27 @@ private slots:
         QTest::addColumn<QString>("pasteNote");
         const QString none;
         QTest::newRow("editor, two lines with CR LF")
-            << "219\r\n200\r\n" << QStringList{"219", "200", "1000"} << "49.3701415" << none
-            << none;
+            << "219\r\n200\r\n"
+            << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
         QTest::newRow("Writer, a column of two cells")
-            << "1200.5\n219\n" << QStringList{"1200.5", "219", "1000"} << "8640.173208875" << none
-            << none;
+            << "1200.5\n219\n"
+            << QStringList{"1200.5", "219", "1000"} << "8640.173208875" << none << none;
         QTest::newRow("Calc, a row of three cells")
-            << "12.5\t1200\t3.75\n" << QStringList{"12.5", "1200", "3.75"} << "-33.4844663085938"
-            << none << none;
+            << "12.5\t1200\t3.75\n"
+            << QStringList{"12.5", "1200", "3.75"} << "-33.4844663085938" << none << none;
         QTest::newRow("Calc, a row with an empty cell")
-            << "219\t\t1000\n" << QStringList{"219", "", "1000"} << "297.4301415" << none << none;
+            << "219\t\t1000\n"
+            << QStringList{"219", "", "1000"} << "297.4301415" << none << none;
         QTest::newRow("Chromium, a table's column of five cells: refused")
-            << "12.5\nB\t1200\nC\t3.75" << QStringList{"219", "200", "1000"} << "49.3701415"
-            << none << "剪贴板里有 5 个数值，从此框起只有 3 个输入框：一个也没有粘贴";
+            << "12.5\nB\t1200\nC\t3.75" << QStringList{"219", "200", "1000"} << "49.3701415" << none
+            << "剪贴板里有 5 个数值，从此框起只有 3 个框：未粘贴";
         QTest::newRow("editor, one value and its line break")
-            << "1200\n" << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
+            << "1200\n"
+            << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
         QTest::newRow("grouping comma") << "1,200.5" << QStringList{"1200.5", "200", "1000"}
                                         << "8689.543350375" << none << none;
-        QTest::newRow("grouping blank") << "1 200" << QStringList{"1200", "200", "1000"}
-                                        << "8682.1" << none << none;
+        QTest::newRow("grouping blank")
+            << "1 200" << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
         QTest::newRow("French, no-break space and comma")
             << "1\u00A0200,5" << QStringList{"1\u00A0200,5", "200", "1000"} << "8682.1"
             << "圆柱体外径（D）读作 1200" << none;
@@ -84,8 +86,8 @@ private slots:
         QTest::newRow("Windows calculator's LRO ... PDF")
             << "\u202D219\u202C" << QStringList{"219", "200", "1000"} << "49.3701415" << none
             << none;
-        QTest::newRow("soft hyphen") << "2\u00AD19" << QStringList{"219", "200", "1000"}
-                                     << "49.3701415" << none << none;
+        QTest::newRow("soft hyphen")
+            << "2\u00AD19" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
         QTest::newRow("right-to-left override")
             << "\u202E219" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
         QTest::newRow("a control character")
@@ -131,12 +133,14 @@ private slots:
         QTest::addColumn<QString>("pasteNote");
         QTest::newRow("mode 3 from Text6")
             << "myr"
-            << "200\n12\n140\n35\n" << QStringList{"Text3", "Text6", "Text7", "Text8", "Text9"}
+            << "200\n12\n140\n35\n"
+            << QStringList{"Text3", "Text6", "Text7", "Text8", "Text9"}
             << QStringList{"", "200", "12", "140", "35"} << QString();
         QTest::newRow("mode 4 from Text6, two fields remain")
             << "myj"
-            << "200\n12\n140\n" << QStringList{"Text6", "Text7"} << QStringList{"", ""}
-            << "剪贴板里有 3 个数值，从此框起只有 2 个输入框：一个也没有粘贴";
+            << "200\n12\n140\n"
+            << QStringList{"Text6", "Text7"} << QStringList{"", ""}
+            << "剪贴板里有 3 个数值，从此框起只有 2 个框：未粘贴";
         QTest::newRow("mode 8 from Text1") << "RJJS"
                                            << "1000\t2000" << QStringList{"Text1", "Text2"}
                                            << QStringList{"1000", "2000"} << QString();
@@ -168,11 +172,12 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("fields");
-        for (const char* road : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
-            QTest::addRow("%s, a column", road)
-                << road << "12.5\n1200\n3.75\n" << QStringList{"12.5", "1200", "3.75"};
-            QTest::addRow("%s, one value", road)
-                << road << "\u202D1,200.5\u202C\n" << QStringList{"1200.5", "200", "1000"};
+        for (const char* road :
+             {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method's paste"}) {
+            QTest::addRow("%s, a column", road) << road << "12.5\n1200\n3.75\n"
+                                                << QStringList{"12.5", "1200", "3.75"};
+            QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n"
+                                                 << QStringList{"1200.5", "200", "1000"};
         }
     }
     void everyRoadIn() {
@@ -201,6 +206,10 @@ private slots:
             QVERIFY(paste != items.end());
             (*paste)->trigger();
             menu->close();
+        } else if (road == "input method's paste") {
+            QInputMethodEvent commit;
+            commit.setCommitString(clipboard);
+            QApplication::sendEvent(d, &commit);
         } else {
             QMimeData mime;
             mime.setText(clipboard);
@@ -215,6 +224,20 @@ private slots:
         QCOMPARE(fieldTexts(form), fields);
     }
 
+    // Each field spread into takes its old value back with Undo.
+    void spreadValuesUndoOneByOne() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QApplication::clipboard()->setText(QStringLiteral("12.5\n\n3.75\n"));
+        QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "", "3.75"}));
+        QTest::keyClick(form.field("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "200", "3.75"}));
+        QTest::keyClick(form.field("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(form), (QStringList{"219", "200", "3.75"}));
+    }
+
     // What a field shows is what it reads: typed format and control characters stay out.
     void typedInvisiblesStayOut() {
         Form1 form;
@@ -222,9 +245,9 @@ private slots:
         form.choose("mwy");
         QLineEdit* d = form.field("Text1");
         d->setFocus(Qt::TabFocusReason);
-        for (const QString& key : {QStringLiteral("\u202E"), QStringLiteral("2"),
-                                   QStringLiteral("\u00AD"), QStringLiteral("1\u200E"),
-                                   QStringLiteral("9")}) {
+        for (const QString& key :
+             {QStringLiteral("\u202E"), QStringLiteral("2"), QStringLiteral("\u00AD"),
+              QStringLiteral("1\u200E"), QStringLiteral("9")}) {
             QTest::sendKeyEvent(QTest::Click, d, Qt::Key_unknown, key, Qt::NoModifier);
         }
         QInputMethodEvent commit;
@@ -317,7 +340,8 @@ private slots:
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
         QVERIFY(note(form, "pasteHint")->isVisible());
-        QCOMPARE(note(form, "pasteHint")->text(), QStringLiteral("请先按 计算结果，再复制整个计算"));
+        QCOMPARE(note(form, "pasteHint")->text(),
+                 QStringLiteral("请先按 计算结果，再复制整个计算"));
     }
 };
 

@@ -172,7 +172,6 @@ private slots:
         // Above the result field, inside the window.
         QVERIFY(hint(form)->geometry().bottom() < form.field("Text5")->geometry().top());
         QVERIFY(form.surface()->rect().contains(hint(form)->geometry()));
-
     }
 
     // The old result stands beside the inputs that failed: the note saying so stays through keys

@@ -23,22 +23,37 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("计算程序"));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QVERIFY(form->tag().isEmpty());
+        QLabel* banner = form.label("Label0");
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->geometry(), toolkit::rectFromTwips(0, 0, 7575, 4815));
+        for (QWidget* control : form.surface()->findChildren<QWidget*>()) {
+            QVERIFY2(control == banner || !control->isVisible(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(banner->text(), QStringLiteral("                   欢迎使用计算程序 "));
+        QCOMPARE(banner->palette().color(QPalette::Window), QColor(128, 128, 255));
+    }
+
+    // Every control stands where it was made until a mode moves it. These modes move their
+    // picture only.
+    void controlsAsCreated_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("mwy") << "mwy";
+        QTest::newRow("PGHM") << "PGHM";
+    }
+    void controlsAsCreated() {
+        QFETCH(QString, command);
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(command);
         for (const expect::Place& place : expect::createdPlaces()) {
-            QWidget* control = child(form.get(), place.name);
-            const bool isBanner = QLatin1String(place.name) == QLatin1String("Label0");
-            QVERIFY2(control->isVisible() == isBanner, place.name);
-            QVERIFY2(control->geometry() == toolkit::rectFromTwips(place.twips.x(), place.twips.y(),
-                                                                   place.twips.width(),
-                                                                   place.twips.height()),
+            if (QLatin1String(place.name) == QLatin1String(expect::mode(command).picture)) {
+                continue;
+            }
+            QVERIFY2(child(form.get(), place.name)->geometry() == toolkit::rectFromTwips(place.twips),
                      place.name);
         }
-        QCOMPARE(form.label("Label0")->text(),
-                 QStringLiteral("                   欢迎使用计算程序 "));
-        QCOMPARE(form.label("Label0")->palette().color(QPalette::Window), QColor(128, 128, 255));
         QCOMPARE(form.button("Command1")->text(), QStringLiteral("计算结果"));
         QCOMPARE(form.button("Command2")->text(), QStringLiteral("归 零"));
-        QVERIFY(!form.box("Check1")->isChecked());
-        QVERIFY(!form.box("Check2")->isChecked());
         QVERIFY(!form.button("Command1")->isDefault() && !form.button("Command2")->isDefault());
     }
 
@@ -78,6 +93,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         Form1 form;
+        form.choose("mwy");  // the fields exist from the first mode command; no mode sets a font
         const QFont font = child(form.get(), control)->font();
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), bold);
@@ -86,6 +102,33 @@ private slots:
                                    ? QString::fromUtf8(toolkit::kLiShu)
                                    : QString::fromUtf8(toolkit::kSongTi);
         QCOMPARE(font.family(), family);
+    }
+
+    // The captions name dimensions l1, l2, l3 beside digits: their l and 1 must not look alike,
+    // as they do in the Linux substitute for 宋体, and the caption keeps its size and line.
+    // Drawn one over the other, the two differ in a few pixels there, in dozens in a face that
+    // tells them apart.
+    void captionsTellLFromOne() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("myr"));
+        QLabel* caption = form.label(QStringLiteral("Label6"));
+        const auto drawn = [&](const char* text) {
+            caption->setText(QString::fromLatin1(text));
+            return caption->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        };
+        const QImage l = drawn("  l2");
+        const QImage one = drawn("  12");
+        int differing = 0;
+        for (int y = 0; y < l.height(); ++y) {
+            for (int x = 0; x < l.width(); ++x) {
+                differing += std::abs(qGray(l.pixel(x, y)) - qGray(one.pixel(x, y))) > 96;
+            }
+        }
+        QVERIFY2(differing >= 12, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        QCOMPARE(caption->font().pixelSize(), 16);
+        const QFont songTi = toolkit::windowFont(toolkit::kSongTi, 12, true);
+        QCOMPARE(caption->fontMetrics().height(), QFontMetrics(songTi).height());
     }
 
     void menus() {

@@ -82,6 +82,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, pixelSize);
         Form1 form;
+        form.choose("mwy");  // the fields exist from the first mode command; no mode sets a font
         QCOMPARE(QFontInfo(child(form.get(), control)->font()).pixelSize(), pixelSize);
     }
 
@@ -90,6 +91,7 @@ private slots:
             QSKIP("fonts-arphic-uming is not installed");
         }
         Form1 form;
+        form.choose("mwy");
         QCOMPARE(QFontInfo(form.label("Label1")->font()).family(),
                  QStringLiteral("AR PL UMing CN"));
     }

@@ -37,8 +37,8 @@ bool run(const QString& tool, const QStringList& arguments, const QByteArray& in
 
 // What another program leaves on the clipboard or in the selection ("clipboard", "primary").
 bool offer(const char* selection, const QString& text) {
-    return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QLatin1String(selection),
-                                         QStringLiteral("-i")},
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-i")},
                text.toUtf8());
 }
 
@@ -92,9 +92,9 @@ private slots:
         length->clear();
         QVERIFY(offer("primary", QStringLiteral("1,000.0\n")));
         const QPoint at = length->mapToGlobal(length->rect().center());
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                         QStringLiteral("2")}));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("2")}));
         QTRY_COMPARE(length->text(), QStringLiteral("1000.0"));
 
         form.button("Command1")->click();
@@ -111,27 +111,27 @@ private slots:
         form.button("Command1")->click();
         QLineEdit* result = form.field("Text5");
         const QPoint at = result->mapToGlobal(QPoint(result->width() - 10, result->height() / 2));
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                         QStringLiteral("1")}));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY(result->hasFocus());
         QVERIFY(!result->hasSelectedText());
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")}));
         QByteArray copied;
-        QTRY_VERIFY(run(QStringLiteral("xclip"),
-                        {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                         QStringLiteral("-o")},
-                        {}, &copied) &&
-                    copied == "49.3701415");
+        QTRY_VERIFY(
+            run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")},
+                {}, &copied) &&
+            copied == "49.3701415");
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")}));
-        QTRY_VERIFY(run(QStringLiteral("xclip"),
-                        {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                         QStringLiteral("-o")},
-                        {}, &copied) &&
-                    copied.startsWith("圆桶重量\n"));
-        const QStringList lines = QString::fromUtf8(copied).split(QLatin1Char('\n'),
-                                                                  Qt::SkipEmptyParts);
+        QTRY_VERIFY(
+            run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")},
+                {}, &copied) &&
+            copied.startsWith("圆桶重量\n"));
+        const QStringList lines =
+            QString::fromUtf8(copied).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[1].split(QLatin1Char('\t')),
                  (QStringList{QStringLiteral("圆柱体外径（D）"), QStringLiteral("219"),

@@ -224,7 +224,9 @@ void EventDriver::checkInvariants(const Effect& effect, const Form1State& after)
         const QWidget* control = shownControls_[i];
         const bool shown = lastMode_ == 0 ? QLatin1String(row.control) == QLatin1String("Label0")
                                           : form1_rules::shownIn(row, lastMode_);
-        check(control && control->isHidden() != shown,
+        // Before the first mode command only the banner needs to exist.
+        const bool isShown = control && !control->isHidden();
+        check((control || lastMode_ == 0) && isShown == shown,
               QStringLiteral("%1 is %2 in mode %3")
                   .arg(row.control, shown ? "hidden" : "shown")
                   .arg(lastMode_));

@@ -73,19 +73,31 @@ std::optional<double> reading(const QString& text) {
 }  // namespace
 
 EventDriver::EventDriver(std::uint64_t seed, MainWindow* form1) : random_(seed), form1_(form1) {
+    findForm1Controls();
+}
+
+// Form1 shows its banner alone until the first mode command, which builds the other controls.
+void EventDriver::findForm1Controls() {
+    if (label9_) {
+        return;
+    }
+    shownControls_.clear();
+    for (const form1_rules::Shown& row : form1_rules::shownTable()) {
+        shownControls_.push_back(form1_->findChild<QWidget*>(QLatin1String(row.control)));
+    }
+    label9_ = form1_->findChild<QLabel*>(QStringLiteral("Label9"));
+    if (!label9_) {
+        return;
+    }
     for (int n = 1; n <= 9; ++n) {
-        fields_[n] = form1->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+        fields_[n] = form1_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
         Q_ASSERT(fields_[n]);
     }
-    check1_ = form1->findChild<QCheckBox*>(QStringLiteral("Check1"));
-    check2_ = form1->findChild<QCheckBox*>(QStringLiteral("Check2"));
-    compute_ = form1->findChild<QPushButton*>(QStringLiteral("Command1"));
-    reset_ = form1->findChild<QPushButton*>(QStringLiteral("Command2"));
-    label9_ = form1->findChild<QLabel*>(QStringLiteral("Label9"));
-    Q_ASSERT(check1_ && check2_ && compute_ && reset_ && label9_);
-    for (const form1_rules::Shown& row : form1_rules::shownTable()) {
-        shownControls_.push_back(form1->findChild<QWidget*>(QLatin1String(row.control)));
-    }
+    check1_ = form1_->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    check2_ = form1_->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    compute_ = form1_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    reset_ = form1_->findChild<QPushButton*>(QStringLiteral("Command2"));
+    Q_ASSERT(check1_ && check2_ && compute_ && reset_);
 }
 
 void EventDriver::runAction() {
@@ -471,6 +483,7 @@ void EventDriver::deliver(const QString& what, const Effect& effect,
     clock.start();
     send();
     settle();
+    findForm1Controls();
     ++events_;
     const qint64 took = clock.elapsed();
     slowestEventMs_ = std::max(slowestEventMs_, took);
@@ -496,6 +509,9 @@ void EventDriver::check(bool condition, const QString& what) {
 Form1State EventDriver::readForm1() const {
     Form1State state;
     state.tag = form1_->tag();
+    if (!label9_) {
+        return state;  // nothing built yet but the banner: empty fields, neither box ticked
+    }
     state.check1 = check1_->isChecked();
     state.check2 = check2_->isChecked();
     for (int n = 1; n <= 9; ++n) {

@@ -95,6 +95,7 @@ private:
     void giveFocusByClick(QLineEdit* field, const Effect& effect);
     void activate(QWidget* window);
     void countInput(const BadInput& input);
+    void findForm1Controls();
     Form1State readForm1() const;
     SheetState readSheet() const;
     void checkForm1(const Effect& effect, const Form1State& before, const Form1State& after);
@@ -108,12 +109,13 @@ private:
 
     Randomness random_;
     MainWindow* form1_;
+    // Null until Form1 has built them, at its first mode command.
     std::array<QLineEdit*, 10> fields_{};
-    QCheckBox* check1_;
-    QCheckBox* check2_;
-    QPushButton* compute_;
-    QPushButton* reset_;
-    QLabel* label9_;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QPushButton* compute_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QLabel* label9_ = nullptr;
     std::vector<QWidget*>
         shownControls_;                  // the controls of form1_rules::shownTable(), in its order
     mutable QPointer<QWidget> cellsOf_;  // the sheet whose controls these are

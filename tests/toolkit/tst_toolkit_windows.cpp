@@ -123,8 +123,8 @@ private slots:
 
     // The Ming face's lines fit the 25-pixel labels at 18 pt and the 17-pixel ones at 12 pt.
     void songTiLineHeights() {
-        if (!QFontDatabase::hasFamily(QStringLiteral("AR PL UMing CN"))) {
-            QSKIP("fonts-arphic-uming is not installed");
+        if (QFontInfo(toolkit::windowFont(toolkit::kSongTi, 18)).family() != "AR PL UMing CN") {
+            QSKIP("宋体 is not drawn in AR PL UMing here (fonts-arphic-uming missing, or Windows)");
         }
         QVERIFY(QFontMetrics(toolkit::windowFont(toolkit::kSongTi, 12, true)).height() <= 17);
         QVERIFY(QFontMetrics(toolkit::windowFont(toolkit::kSongTi, 18)).height() <= 27);

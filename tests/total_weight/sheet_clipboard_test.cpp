@@ -41,7 +41,7 @@ private:
 void SheetClipboardTest::init() {
     owner_ = std::make_unique<QWidget>();
     owner_->show();
-    sheet_ = openTotalWeightSheet(owner_.get());
+    sheet_ = TotalWeightSheet::open(owner_.get());
     QApplication::setActiveWindow(sheet_);
     QVERIFY(QTest::qWaitForWindowActive(sheet_));
 }
@@ -63,19 +63,19 @@ void SheetClipboardTest::pasteThenSum_data() {
         << CellTexts{{100, "12.5"}, {99, "1200"}, {98, "3.75"}, {97, "80"}, {96, "0.5"}}
         << "1296.75" << QString() << QString();
     QTest::newRow("Calc, a row of three into cell 3")
-        << 3 << "12.5\t1200\t3.75\n" << CellTexts{{3, "12.5"}, {2, "1200"}, {1, "3.75"}}
-        << "1216.25" << QString() << QString();
+        << 3 << "12.5\t1200\t3.75\n"
+        << CellTexts{{3, "12.5"}, {2, "1200"}, {1, "3.75"}} << "1216.25" << QString() << QString();
     QTest::newRow("Chromium, a table's column with row names")
         << 50 << "12.5\nB\t1200\nC\t3.75"
         << CellTexts{{50, "12.5"}, {49, "B"}, {48, "1200"}, {47, "C"}, {46, "3.75"}} << "1216.25"
         << QString() << QString();
     QTest::newRow("three values, two cells left: refused")
-        << 2 << "1\n2\n3\n" << CellTexts{} << "0" << QString()
-        << "剪贴板里有 3 个数值，从此格起只有 2 格：一个也没有粘贴";
-    QTest::newRow("grouping comma") << 7 << "1,200.5" << CellTexts{{7, "1200.5"}} << "1200.5"
-                                    << QString() << QString();
-    QTest::newRow("German decimal comma")
-        << 7 << "219,5" << CellTexts{{7, "219,5"}} << "219" << "第 7 格读作 219" << QString();
+        << 2 << "1\n2\n3\n"
+        << CellTexts{} << "0" << QString() << "剪贴板里有 3 个数值，从此格起只有 2 格：未粘贴";
+    QTest::newRow("grouping comma")
+        << 7 << "1,200.5" << CellTexts{{7, "1200.5"}} << "1200.5" << QString() << QString();
+    QTest::newRow("German decimal comma") << 7 << "219,5" << CellTexts{{7, "219,5"}} << "219"
+                                          << "第 7 格读作 219" << QString();
     QTest::newRow("French grouping with a decimal comma, among others")
         << 12 << "1\u00A0200,5\n5\n1.200,5\n"
         << CellTexts{{12, "1\u00A0200,5"}, {11, "5"}, {10, "1.200,5"}} << "1206.2"

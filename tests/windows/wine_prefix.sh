@@ -22,17 +22,6 @@ pvcalc_make_prefix() {
             # Wine keeps its windows itself, as Windows does, instead of waiting 2 s at each show
             # and hide for a window manager that Xvfb does not have.
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
-            # The faces of a Chinese Windows: SimSun and KaiTi, but not LiSu, which only some
-            # installations have.
-            local face
-            for face in 宋体 SimSun 楷体 KaiTi; do
-                case $face in
-                    宋体 | SimSun) stand_in='AR PL UMing CN' ;;
-                    *) stand_in='AR PL UKai CN' ;;
-                esac
-                wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
-                    /d "$stand_in" /f
-            done
         } >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; exit 1; }
         touch "$prefix/.pvcalc-ready"
     ) 9>"$prefix.lock"

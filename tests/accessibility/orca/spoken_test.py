@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+"""What a blind user hears: drives pvcalc by keys under the Orca screen reader and checks, after
+each step, that Orca said the texts the step must make it say.
+
+Run by with_orca.sh, which provides the display and the file of Orca's speech ($ORCA_SPEECH):
+    with_orca.sh spoken_test.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unicodedata
+
+SPEECH = os.environ["ORCA_SPEECH"]
+STEP_TIMEOUT = 10  # seconds for Orca to say what a step expects
+QUIET = 0.6  # seconds without new speech before the next step begins
+
+
+def key(*names):
+    return [["key", *names]]
+
+
+def typed(text):
+    return [["type", "--delay", "60", text]]
+
+
+def alt(letter):
+    # Key down, letter, key up, with pauses: sent at once, Orca's key handling lets the letter
+    # arrive after Alt's release, or the menu close again.
+    return [["keydown", "alt", "sleep", "0.2", "key", letter, "sleep", "0.2", "keyup", "alt",
+             "sleep", "0.4"]]
+
+
+def enter_each(*texts):
+    keys = []
+    for text in texts:
+        if text:
+            keys += typed(text)
+        keys += key("Return")
+    return keys
+
+
+# Orca's "where am I" key in its desktop layout.
+WHERE_AM_I = key("KP_Enter")
+
+NOTE = "无法计算：根号下为负数，请检查尺寸"
+
+# Keys pressed one press at a time, each after Orca fell quiet, up to `times` times, until all the
+# step's texts were said: Orca cuts short what it is saying at the next key.
+class Repeat(list):
+    def __init__(self, keys, times):
+        super().__init__(keys)
+        self.times = times
+
+
+# A text that Orca must say at least `times` times within the step.
+class Times(str):
+    def __new__(cls, text, times):
+        made = super().__new__(cls, text)
+        made.times = times
+        return made
+
+
+# What is said at once is allowed this long; else STEP_TIMEOUT.
+AT_ONCE = 3
+
+# (what the user does, the keys, the texts Orca must say, seconds allowed or None)
+STEPS = [
+    ("the program starts", [], ["计算程序 frame"], 30),
+    ("圆桶重量 from the menu", alt("w") + key("y"), ["圆桶重量"], None),
+    ("Tab to the first field: caption and unit", key("Tab") + key("Tab"),
+     ["圆柱体外径（D） text", "mm"], None),
+    ("219 and Enter: the next field, with its unit", enter_each("219"),
+     ["圆柱体内径（d） text", "mm"], None),
+    ("200, Enter, 1000, Enter: on Compute", enter_each("200", "1000"),
+     ["计算结果 push button"], None),
+    ("Enter on 计算结果: the result with its unit, at once", key("Return"),
+     ["49.3701415 kg"], AT_ONCE),
+    ("where am I on 计算结果: the result again", WHERE_AM_I,
+     ["计算结果 push button 49.3701415 kg"], None),
+    ("flat review of mode 1, upwards: captions, values and units",
+     Repeat(key("KP_Home"), 10),
+     ["圆柱体外径（D） 219", "圆柱体内径（d） 200", "圆柱体长度（L） 1000", Times("mm", 3)], None),
+    ("耳座安装尺寸 from the menu", alt("y") + key("r") + key("Return"),
+     ["计算结果 push button"], None),
+    ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
+    ("dimensions with a negative root, Enter to Compute",
+     enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
+    ("Enter on 计算结果: the failure's note, at once", key("Return"), [NOTE], AT_ONCE),
+    ("where am I on 计算结果: the note again", WHERE_AM_I,
+     ["计算结果 push button " + NOTE], None),
+    ("flat review, line by line upwards: the note, each caption and each row's unit",
+     Repeat(key("KP_Home"), 15),
+     [NOTE, "Dn", "δn", "δ3", "b2", "δ2", "l2", "S1", Times("mm", 7)], None),
+    ("总重 from the menu: the sheet opens as a window", alt("w") + key("z"),
+     ["Form2 frame", "总重计算表", "求 和 push button"], 30),
+    ("Tab to the first cell: its number", key("Tab"), ["1 text"], None),
+    ("12.5 and Tab: the second cell", typed("12.5") + key("Tab"), ["2 text"], None),
+    ("30 and Enter: back to the first cell, its number and text", enter_each("30"),
+     ["1 text", "12.5"], None),
+    ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
+    ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
+    ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
+    ("closing the sheet: back in the main window", alt("F4"), ["计算程序 frame"], None),
+    ("the About box opens: read as a message box", alt("h") + key("l"),
+     ["关于我的应用程序 dialog", "计算程序 版本 1.3.10", "本程序可以进行压力容器设计时的辅助计算",
+      "请使用者提出宝贵意见", "确定 push button"], None),
+]
+
+
+def normalized(text):
+    # The speech arrives in compatibility forms: （ as (, ： as :, ！ as !.
+    return unicodedata.normalize("NFKC", text)
+
+
+def speech():
+    with open(SPEECH, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def wait_until_quiet():
+    size = len(speech())
+    quiet_since = time.monotonic()
+    deadline = quiet_since + 10
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = len(speech())
+        if now != size:
+            size, quiet_since = now, time.monotonic()
+        elif time.monotonic() - quiet_since >= QUIET:
+            return
+
+
+def unsaid(wanted, said):
+    return [text if times == 1 else f"{text} ×{times}"
+            for text, times in wanted if said.count(text) < times]
+
+
+def run_step(what, keys, expected, timeout):
+    start = len(speech())
+    began = time.monotonic()
+    presses = keys.times if isinstance(keys, Repeat) else 1
+    wanted = [(normalized(text), getattr(text, "times", 1)) for text in expected]
+    for press in range(presses):
+        for command in keys:
+            subprocess.run(["xdotool", *command], check=True)
+        if press + 1 < presses:
+            wait_until_quiet()
+            if not unsaid(wanted, normalized(speech()[start:])):
+                break
+    deadline = time.monotonic() + (timeout or STEP_TIMEOUT)
+    while True:
+        said = normalized(speech()[start:])
+        missing = unsaid(wanted, said)
+        if not missing:
+            heard = said.strip().replace(chr(10), " | ")
+            print(f"ok ({time.monotonic() - began:.1f} s): {what}: {heard}", flush=True)
+            return True
+        if time.monotonic() > deadline:
+            print(f"FAIL: {what}: Orca did not say {missing!r}", flush=True)
+            print(f"  said in this step: {said.strip().replace(chr(10), ' | ')!r}")
+            print("  all that Orca said:")
+            for line in speech().splitlines():
+                print(f"    {line}")
+            return False
+        time.sleep(0.1)
+
+
+def main():
+    program = sys.argv[1]
+    # A real window on the display, whatever platform the test suite chose for its other tests.
+    app = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    started = time.monotonic()
+    try:
+        for what, keys, expected, timeout in STEPS:
+            if app.poll() is not None:
+                print(f"FAIL: {program} ended (status {app.returncode}) before: {what}")
+                return 1
+            if not run_step(what, keys, expected, timeout):
+                return 1
+            wait_until_quiet()
+    finally:
+        app.terminate()
+        app.wait(10)
+    print(f"all {len(STEPS)} steps heard in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,225 @@
+// What a screen reader gets from the three windows, read through Qt's accessibility interfaces as
+// the platform bridges read them: names, roles and descriptions, and the announcements made
+// without moving the focus. What Orca makes of them is the Orca test's business. Runs on a real X
+// server: the offscreen platform has no accessibility to turn on.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include "about/about_box.h"
+#include "form1_expectations.h"
+#include "form1_test_support.h"
+#include "toolkit/entry_field.h"
+#include "total_weight/total_weight_sheet.h"
+
+using form1_test::Form1;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    if (!found) {
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    }
+    return found;
+}
+
+QString name(QObject* object) {
+    return accessible(object)->text(QAccessible::Name);
+}
+
+QString description(QObject* object) {
+    return accessible(object)->text(QAccessible::Description);
+}
+
+// What the program announced: each notification that appeared, by the text it says, as the
+// accessibility events that a platform bridge turns into speech report it.
+QStringList announced;
+
+void recordAnnouncement(QAccessibleEvent* event) {
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source &&
+        source->role() == QAccessible::Notification) {
+        announced << source->text(QAccessible::Name);
+    }
+}
+
+void fill(const Form1& form, const QMap<QString, QString>& texts) {
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        form.field(it.key())->setText(it.value());
+    }
+}
+
+const QString kNegativeRoot = QStringLiteral("无法计算：根号下为负数，请检查尺寸");
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        form1_test::initFonts();
+        // Turned on as when a screen reader runs (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), once Qt's
+        // bridge reaches the accessibility bus; the events then come here instead of to it.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(recordAnnouncement);
+    }
+    void init() { announced.clear(); }
+
+    void mainWindowIsAWindow() {
+        Form1 form;
+        QCOMPARE(accessible(form.get())->role(), QAccessible::Window);
+        QCOMPARE(name(form.get()), QStringLiteral("计算程序"));
+    }
+
+    // Each field shown is named by its row's caption and described by the unit beside it; a row
+    // whose unit label the mode hides has no unit to tell.
+    void fieldsNamedAndDescribed_data() {
+        QTest::addColumn<QString>("command");
+        for (const form1_expect::Mode& m : form1_expect::modes()) {
+            QTest::newRow(m.command) << m.command;
+        }
+    }
+    void fieldsNamedAndDescribed() {
+        QFETCH(QString, command);
+        const form1_expect::Mode& m = form1_expect::mode(command);
+        Form1 form;
+        form.choose(command);
+        for (int row = 0; row < 7; ++row) {
+            const QString field = QString::fromLatin1(form1_expect::kFields[row]);
+            if (!form1_expect::shows(m, field)) {
+                continue;
+            }
+            QLineEdit* edit = form.field(field);
+            QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
+            QCOMPARE(name(edit), QString::fromUtf8(m.captions[row]).trimmed());
+            const bool unitShown = form1_expect::shows(m, form1_expect::kUnits[row]);
+            QCOMPARE(description(edit), unitShown ? QStringLiteral("mm") : QString());
+        }
+    }
+
+    // The result is said with its unit the moment it is written, a failure with its note; both
+    // stay on 计算结果 for "where am I" until the result is emptied.
+    void computeOutcomesToldWithoutMovingTheFocus() {
+        Form1 form;
+        form.choose("mwy");
+        fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        QPushButton* compute = form.button("Command1");
+        compute->setFocus();
+        compute->click();
+        QTRY_COMPARE(announced, QStringList{"49.3701415 kg"});
+        QCOMPARE(description(compute), QStringLiteral("49.3701415 kg"));
+        QCOMPARE(form->focusWidget(), compute);
+
+        // The same result again is news again: the user pressed Enter once more.
+        compute->click();
+        QTRY_COMPARE(announced, QStringList({"49.3701415 kg", "49.3701415 kg"}));
+        announced.clear();
+
+        form.choose("myr");
+        QCOMPARE(description(compute), QString());
+        fill(form, {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text6", "100000"}});
+        compute->click();
+        QTRY_COMPARE(announced, QStringList{kNegativeRoot});
+        QCOMPARE(description(compute), kNegativeRoot);
+        QCOMPARE(form->focusWidget(), compute);
+
+        form.button("Command2")->click();
+        QCOMPARE(description(compute), QString());
+    }
+
+    // A result that comes with a note is said with it, as one: the second announcement of one
+    // press would cut the first short.
+    void resultAndNoteSaidTogether() {
+        Form1 form;
+        form.choose("mwy");
+        fill(form, {{"Text1", "219.5.5"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced.size(), 1);
+        const QString result = form.field("Text5")->text();
+        QVERIFY(!result.isEmpty());
+        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")),
+                 qPrintable(announced[0]));
+        QVERIFY2(announced[0].contains(QStringLiteral("读作 219.5")), qPrintable(announced[0]));
+    }
+
+    // An announcement is news once: the window shown again must not say it again.
+    void announcementNotRepeatedWhenTheWindowReturns() {
+        Form1 form;
+        form.choose("mwl");
+        fill(form, {{"Text1", "1000"}, {"Text2", "500"}, {"Text3", "10"}});
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced, QStringList{"39.5 kg"});
+        form->hide();
+        form->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(announced, QStringList{"39.5 kg"});
+    }
+
+    void sheetIsAWindowWithNumberedCells() {
+        Form1 form;
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        QAccessibleInterface* window = accessible(sheet);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form2"));
+        QVERIFY2(window->text(QAccessible::Description).contains(QStringLiteral("总重")),
+                 qPrintable(window->text(QAccessible::Description)));
+        for (int number = 1; number <= TotalWeightSheet::kCellCount; ++number) {
+            QAccessibleInterface* cell = accessible(sheet->cell(number));
+            QCOMPARE(cell->role(), QAccessible::EditableText);
+            QCOMPARE(cell->text(QAccessible::Name), QString::number(number));
+        }
+        sheet->close();
+    }
+
+    // 求 和 says the sum with its unit, or that it is out of range, which has no unit.
+    void sumTold_data() {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a sum") << QStringList{"12.5", "30"} << QStringLiteral("42.5 公斤");
+        QTest::newRow("nothing typed") << QStringList{} << QStringLiteral("0 公斤");
+        QTest::newRow("beyond range")
+            << QStringList{"1e308", "1e308"} << QStringLiteral("超出范围");
+    }
+    void sumTold() {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, said);
+        Form1 form;
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        for (int i = 0; i < cells.size(); ++i) {
+            sheet->cell(i + 1)->setText(cells[i]);
+        }
+        auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QCOMPARE(sheet->focusWidget(), sum);
+        sum->click();
+        QTRY_COMPARE(announced, QStringList{said});
+        QCOMPARE(description(sum), said);
+        QCOMPARE(sheet->focusWidget(), sum);
+        sheet->close();
+    }
+
+    // Opened, the box is read as a message box is: its title, then the program, its version and
+    // its text, whose blanks only place it on the screen.
+    void aboutBoxReadAsAMessageBox() {
+        Form1 form;
+        QPointer<AboutBox> box = openAboutBox(form.get());
+        QAccessibleInterface* window = accessible(box);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("关于我的应用程序"));
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("计算程序 版本 1.3.10。本程序可以进行压力容器设计时的辅助计算 "
+                                "请使用者提出宝贵意见！"));
+        QCOMPARE(name(box->findChild<QPushButton*>(QStringLiteral("cmdOK"))),
+                 QStringLiteral("确定"));
+        box->close();
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
