@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,13 @@ inline void initFonts() {
         toolkit::installFontSubstitutions();
         done = true;
     }
+}
+
+// The face that stands in for 宋体 on this platform (SimSun on Windows, UMing on Linux), or an
+// empty text where it is not installed, as under Wine: what 宋体 looks like is that face's.
+inline QString songTiFace() {
+    const QString face = toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform).first();
+    return QFontDatabase::hasFamily(face) ? face : QString();
 }
 
 }  // namespace form1_test

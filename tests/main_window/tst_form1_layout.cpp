@@ -109,6 +109,9 @@ private slots:
     // Drawn one over the other, the two differ in a few pixels there, in dozens in a face that
     // tells them apart.
     void captionsTellLFromOne() {
+        if (form1_test::songTiFace().isEmpty()) {
+            QSKIP("the captions' face for 宋体 is not installed");
+        }
         Form1 form;
         QVERIFY(form.ready());
         form.choose(QStringLiteral("myr"));

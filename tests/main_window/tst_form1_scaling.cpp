@@ -1,7 +1,6 @@
 // Form1 at the screen scale the environment sets (CTest runs this at 1, 1.5 and 2): nothing
 // overlaps that the design does not overlap, and every caption fits its box on one line.
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -87,19 +86,22 @@ private slots:
     }
 
     void songTiIsDrawnInAMingFace() {
-        if (!QFontDatabase::hasFamily(QStringLiteral("AR PL UMing CN"))) {
-            QSKIP("fonts-arphic-uming is not installed");
+        const QString ming = form1_test::songTiFace();
+        if (ming.isEmpty()) {
+            QSKIP("the Ming face for 宋体 (UMing on Linux, SimSun on Windows) is not installed");
         }
         Form1 form;
         form.choose("mwy");
-        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(),
-                 QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(), ming);
     }
 
     // Captions and button texts on one line within their boxes; the 12-point bold captions
     // and the buttons' texts also within their height.
     void textsFitTheirBoxes_data() { modes_data(); }
     void textsFitTheirBoxes() {
+        if (form1_test::songTiFace().isEmpty()) {
+            QSKIP("the boxes are sized for the Ming face for 宋体, which is not installed");
+        }
         QFETCH(QString, command);
         const expect::Mode& m = expect::mode(command);
         Form1 form;
