@@ -3,7 +3,7 @@
 
 # What building and running the program needs.
 PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n)
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n)
 # What the test suite needs on top.
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth dbus-daemon

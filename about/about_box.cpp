@@ -110,9 +110,9 @@ void AboutBox::runLoadSteps() {
     lblVersion->setText(QStringLiteral("版本 %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
     // What a screen reader reads when the box opens, as it reads a message box: the program, its
     // version and the text, without the blanks that only place the text on the screen.
-    setAccessibleDescription(QStringLiteral("计算程序 %1。%2")
-                                 .arg(lblVersion->text(),
-                                      QString::fromUtf8(kDescription).simplified()));
+    setAccessibleDescription(
+        QStringLiteral("计算程序 %1。%2")
+            .arg(lblVersion->text(), QString::fromUtf8(kDescription).simplified()));
 }
 
 void AboutBox::followMainWindow(bool mainWindowShown) {

@@ -6,6 +6,7 @@
 // Texts read from the registry stay bytes in the system's ANSI code page from the query to the
 // program start; only the message text and caption are UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>

@@ -3,6 +3,7 @@
 // program shows it with its window toolkit and a console test can record it instead.
 
 #include <functional>
+#include <string>
 
 #include "about/sys_info.h"
 

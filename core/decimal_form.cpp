@@ -35,8 +35,8 @@ DecimalForm decimalForm(double value) {
     if (!std::isfinite(value)) {
         form.zero = false;
         form.negative = value < 0;
-        form.special = std::isnan(value) ? DecimalForm::Special::NotANumber
-                                         : DecimalForm::Special::Infinity;
+        form.special =
+            std::isnan(value) ? DecimalForm::Special::NotANumber : DecimalForm::Special::Infinity;
         return form;
     }
     if (value == 0)

@@ -20,7 +20,7 @@ struct DecimalForm {
 // Callers keep infinities and NaNs away (asserted); a build without assertions gives them the
 // texts numberToText() and patternText() give, never a number.
 DecimalForm decimalForm(double value);
-std::string displayText(const DecimalForm& form);  // rule (c)
-std::string patternText(const DecimalForm& form);  // rule (d)
+std::string displayText(const DecimalForm& form);  // as numberToText()
+std::string patternText(const DecimalForm& form);  // as patternText(double)
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #pragma once
-// Rules (a) and (b) for Compute, which reads many fields per click: GCC passes a returned
-// std::optional<double> through memory, which costs more than reading a short field.
+// readField and readModeNumber for Compute, which reads many fields per click: GCC passes a
+// returned std::optional<double> through memory, which costs more than reading a short field.
 
 #include <string_view>
 

@@ -6,13 +6,20 @@
 #include <string_view>
 
 namespace core {
-std::optional<double> readField(std::string_view text);  // rule (a); nullopt: beyond double range
-std::optional<double> readModeNumber(
-    std::string_view text);              // rule (b); nullopt: not a number as a whole
-std::string numberToText(double value);  // rule (c)
-std::string patternText(double value);   // rule (d), "########.##"
+// A field's value: the longest number at the start of the text, blanks and full-width forms read
+// as plain, "&H"/"&O" numbers, anything else 0; nullopt when it lies beyond the double range.
+std::optional<double> readField(std::string_view text);
+// The mode number kept as text: the whole text, blanks around it aside, must be one decimal
+// number; nullopt otherwise.
+std::optional<double> readModeNumber(std::string_view text);
+// A result as shown: rounded to 15 significant digits, no trailing zeros, and an exponent
+// ("1E-05", "1E+15") below 0.0001 and from 10^15 in magnitude.
+std::string numberToText(double value);
+// The printed line, "########.##": rounded half away from zero to two decimals, written without
+// leading or trailing zeros ("1234.", ".5", "." for zero).
+std::string patternText(double value);
 
-// True when digits follow where rule (a) stops reading, so that the field reads fewer digits
+// True when digits follow where readField stops reading, so that the field reads fewer digits
 // than it shows: "219,5" (reads 219), "1.2.3", "kg12". Letters or signs after the number
 // ("12.5 kg", "219*") are no such case.
 bool readsFewerDigitsThanShown(std::string_view text);

@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "about/about_box.h"
 #include "core/compute.h"
@@ -356,7 +359,8 @@ void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
     }
 }
 
-// Only a shown control: a hidden one would take the focus when shown later.
+// Each mode shows the control its moves lead to from a field it shows, so Enter never gives the
+// focus to a hidden one (the random events check that no hidden control holds the focus).
 QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
@@ -364,8 +368,7 @@ QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     }
     for (const EnterMove& move : kEnterMoves) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
-            QWidget* target = control<QWidget>(move.to);
-            return target->isVisibleTo(this) ? target : nullptr;
+            return control<QWidget>(move.to);
         }
     }
     return nullptr;
@@ -384,7 +387,7 @@ std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-    openTotalWeightSheet(this);
+    TotalWeightSheet::open(this);
 }
 
 void MainWindow::ZCClicked() {

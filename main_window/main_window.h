@@ -97,8 +97,8 @@ private:
     QLineEdit *Text4{}, *Text5{};
     QCheckBox *Check1{}, *Check2{};
     QPushButton *Command1{}, *Command2{};
-    toolkit::PictureBox *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{},
-        *Image7{}, *Image8{};
+    toolkit::PictureBox *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{},
+        *Image8{};
 };
 
 template <typename Widget>

@@ -54,6 +54,7 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
         if (std::string_view(name) == kBanner) {
             style.alignment = Qt::AlignHCenter | Qt::AlignTop;
             style.background = QColor(128, 128, 255);
+            style.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
         }
         return toolkit::makeLabel(parent, name, caption, twips, style);
     } else if constexpr (std::is_same_v<Widget, QPushButton>) {
@@ -157,6 +158,11 @@ void MainWindow::buildControls(Stage stage) {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
+                if constexpr (std::is_same_v<Widget, QLabel>) {
+                    if (row.face == Face::Caption) {
+                        toolkit::drawLatinApart(made);  // l2 must not read as 12
+                    }
+                }
                 this->*member = made;
                 return made;
             },

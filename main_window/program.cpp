@@ -22,13 +22,16 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},      {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"geometry", true},          {"title", true},
-    {"icon", true},        {"display", true},            {"name", true},
-    {"session", true},     {"style", true},              {"stylesheet", true},
-    {"reverse", false},    {"widgetcount", false},       {"sync", false},
-    {"nograb", false},     {"dograb", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"reverse", false},
+    {"widgetcount", false},    {"sync", false},
+    {"nograb", false},         {"dograb", false},
 };
 
 void printHelp(int argc, char* argv[], QCommandLineParser& parser) {
@@ -108,9 +111,9 @@ std::vector<HeldMessage>& heldMessages() {
 
 QString displayVariable(const char* name) {
     const QByteArray value = qgetenv(name);
-    return value.isEmpty() ? QStringLiteral("%1 not set").arg(QLatin1String(name))
-                           : QStringLiteral("%1=%2").arg(QLatin1String(name),
-                                                         QString::fromLocal8Bit(value));
+    return value.isEmpty()
+               ? QStringLiteral("%1 not set").arg(QLatin1String(name))
+               : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(value));
 }
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {

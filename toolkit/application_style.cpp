@@ -22,7 +22,8 @@ public:
             QIcon icon;
             for (const int size : {8, 16, 32}) {
                 const QString file =
-                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
+                    QStringLiteral(
+                        ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
                         .arg(rtl ? QStringLiteral("rtl-") : QString())
                         .arg(size);
                 if (QFile::exists(file)) {

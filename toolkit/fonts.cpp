@@ -55,4 +55,14 @@ QFont windowFont(const char* family, double points, bool bold, bool italic) {
     return font;
 }
 
+std::optional<QFont> distinctLatinFace(const QFont& font) {
+    if (kThisPlatform == FacePlatform::Windows) {
+        return std::nullopt;
+    }
+    // fonts-dejavu-core, on every Debian desktop.
+    QFont latin = font;
+    latin.setFamily(QStringLiteral("DejaVu Serif"));
+    return latin;
+}
+
 }  // namespace toolkit

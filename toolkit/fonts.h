@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <optional>
 
 namespace toolkit {
 
@@ -28,5 +29,10 @@ void installFontSubstitutions();
 // A font of the given point size, set in pixels (pt × 4 / 3) so that it keeps with the
 // pixel geometry whatever font DPI the desktop reports.
 QFont windowFont(const char* family, double points, bool bold = false, bool italic = false);
+
+// The face for the Latin letters and digits of texts that mix them (the captions l1, l2, l3),
+// of the font's size and style: the Linux substitute for 宋体 draws "l2" as "12". Empty where
+// the font's own face tells l from 1, as the real 宋体 on Windows does.
+std::optional<QFont> distinctLatinFace(const QFont& font);
 
 }  // namespace toolkit

@@ -42,6 +42,7 @@ void Hint::showAt(const QWidget* anchor, const QString& text) {
         timer_.start(msec_);
     }
     announce(window(), text);
+    announceShown(this);
 }
 
 bool Hint::eventFilter(QObject*, QEvent* event) {

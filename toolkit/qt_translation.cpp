@@ -7,8 +7,9 @@
 namespace toolkit {
 
 QString installQtChinese() {
-    return installQtChinese({QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    return installQtChinese(
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+         QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }
 
 QString installQtChinese(const QStringList& folders) {

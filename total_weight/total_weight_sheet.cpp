@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/clipboard_text.h"
 #include "core/numeric_text.h"
@@ -99,6 +101,23 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     QPushButton* button = toolkit::makePushButton(parent, name, QString::fromUtf8(caption), twips);
     button->setFont(toolkit::windowFont(toolkit::kSongTi, points, true));
     return button;
+}
+
+// A number label is 20 pixels wide, and "100" is wider in most faces: right-aligned, it would
+// reach past the label's left edge, where cell 90 ends. Drawn narrower, not smaller, it keeps
+// a pixel clear of that cell.
+void narrowToFit(QLabel* label) {
+    QFont font = label->font();
+    const int room = label->width() - 1;
+    const auto needs = [&] {
+        const QFontMetrics metrics(font);
+        const QString& text = label->text();
+        return metrics.horizontalAdvance(text) - metrics.tightBoundingRect(text).left();
+    };
+    for (int stretch = 95; needs() > room && stretch >= 50; stretch -= 5) {
+        font.setStretch(stretch);
+    }
+    label->setFont(font);
 }
 
 // The display's font, made smaller where the text would not fit at its own size: a right-aligned
@@ -196,8 +215,13 @@ void TotalWeightSheet::buildCells() {
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
-        toolkit::makeLabel(this, labelName.c_str(), QString::number(number), place.label,
-                           numberStyle);
+        narrowToFit(toolkit::makeLabel(this, labelName.c_str(), QString::number(number),
+                                       place.label, numberStyle));
+    }
+    // A cell reaches a pixel into the next column's number label: the fields lie above the
+    // labels, or each cell would lose its right border.
+    for (toolkit::EntryField* cell : cells_) {
+        cell->raise();
     }
 }
 
@@ -339,7 +363,7 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow) {
+TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     auto* sheet = new TotalWeightSheet(mainWindow);
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();

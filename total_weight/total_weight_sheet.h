@@ -22,6 +22,11 @@ public:
     // the sheet is centred over and hands back to when it is left.
     explicit TotalWeightSheet(QWidget* owner);
 
+    // Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus
+    // on the Sum button and every cell empty. Leaving the sheet (Exit or its close box) discards
+    // it and shows `mainWindow` again. Returns the new sheet, which owns itself.
+    static TotalWeightSheet* open(QWidget* mainWindow);
+
     toolkit::EntryField* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
 
 protected:
@@ -34,7 +39,6 @@ private slots:
     void copyTableTriggered();  // Ctrl+Shift+C
 
 private:
-    friend TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow);
 
     void buildCells();
     void buildBottomRow();
@@ -55,8 +59,3 @@ private:
     // What became of the user's last paste or copy, briefly.
     toolkit::Hint* pasteHint_ = nullptr;
 };
-
-// Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus on
-// the Sum button and every cell empty. Leaving the sheet (Exit or its close box) discards it and
-// shows `mainWindow` again. Returns the new sheet, which owns itself.
-TotalWeightSheet* openTotalWeightSheet(QWidget* mainWindow);

@@ -2,8 +2,11 @@
 # instruction count; what runs before main() is loading and relocating the shared libraries.
 # Usage: awk -f callgrind_names.awk -f callgrind_phases.awk callgrind.out
 function phase(callee) {
-    if (callee ~ /^QApplication::QApplication/) return "application object"
+    if (callee ~ /^program::(answerCommandLine|setIdentity)/) return "command line and identity"
+    if (callee ~ /^QApplication::QApplication|optional<QApplication>::emplace/) return "application object"
+    if (callee ~ /installQtChinese/) return "Qt's Chinese translation"
     if (callee ~ /installFontSubstitutions/) return "font mapping"
+    if (callee ~ /installApplicationStyle/) return "application style"
     if (callee ~ /^MainWindow::MainWindow|makeReferenceWindow/) return "window built"
     if (callee ~ /^QWidget::show/) return "shown"
     if (callee ~ /::exec\(\)/) return "event loop until the first paint"
@@ -23,7 +26,7 @@ function phase(callee) {
 /^(summary|totals):/ { summary = $2 }
 END {
     printf "%d\tlibraries loaded, before main()\n", summary - in_main
-    split("application object|font mapping|window built|shown|event loop until the first paint|other calls of main()", phases, "|")
+    split("command line and identity|application object|Qt's Chinese translation|font mapping|application style|window built|shown|event loop until the first paint|other calls of main()", phases, "|")
     for (i = 1; i in phases; i++) printf "%d\t%s\n", cost[phases[i]], phases[i]
     printf "%d\t(total)\n", summary
 }

@@ -144,7 +144,8 @@ private slots:
         QTRY_COMPARE(announced.size(), 1);
         const QString result = form.field("Text5")->text();
         QVERIFY(!result.isEmpty());
-        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")), qPrintable(announced[0]));
+        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")),
+                 qPrintable(announced[0]));
         QVERIFY2(announced[0].contains(QStringLiteral("读作 219.5")), qPrintable(announced[0]));
     }
 
@@ -163,7 +164,7 @@ private slots:
 
     void sheetIsAWindowWithNumberedCells() {
         Form1 form;
-        QPointer<TotalWeightSheet> sheet = openTotalWeightSheet(form.get());
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
         QAccessibleInterface* window = accessible(sheet);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form2"));
@@ -183,14 +184,14 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a sum") << QStringList{"12.5", "30"} << QStringLiteral("42.5 公斤");
         QTest::newRow("nothing typed") << QStringList{} << QStringLiteral("0 公斤");
-        QTest::newRow("beyond range") << QStringList{"1e308", "1e308"}
-                                      << QStringLiteral("超出范围");
+        QTest::newRow("beyond range")
+            << QStringList{"1e308", "1e308"} << QStringLiteral("超出范围");
     }
     void sumTold() {
         QFETCH(QStringList, cells);
         QFETCH(QString, said);
         Form1 form;
-        QPointer<TotalWeightSheet> sheet = openTotalWeightSheet(form.get());
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
         for (int i = 0; i < cells.size(); ++i) {
             sheet->cell(i + 1)->setText(cells[i]);
         }

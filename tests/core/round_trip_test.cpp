@@ -34,7 +34,7 @@ double randomDouble(std::mt19937_64& random, int kind) {
     }
 }
 
-// Every text rule (c) writes reads back by rule (a) as the double nearest to it (the C
+// Every text numberToText() writes reads back by readField() as the double nearest to it (the C
 // library's strtod is the independent judge), and that double is written as the same text.
 TEST(RoundTrip, WrittenTextsReadBackAsTheSameValue) {
     std::mt19937_64 random(20261222);

@@ -153,6 +153,11 @@ inline const Mode& mode(const QString& command) {
     qFatal("no mode command %s", qPrintable(command));
 }
 
+// The window's Tab order over all its controls; each mode's is the part it shows.
+inline constexpr const char* kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
+                                            "Text7",    "Text8", "Text9",   "Check1", "Check2",
+                                            "Command1", "Text4", "Command2"};
+
 inline const char* const kFields[] = {"Text1", "Text2", "Text3", "Text6",
                                       "Text7", "Text8", "Text9"};
 inline const char* const kUnits[] = {"Label10", "Label11", "Label12", "Label13",

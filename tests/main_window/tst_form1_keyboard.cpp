@@ -193,11 +193,8 @@ private slots:
         Form1 form;
         QVERIFY(form.ready());
         form.choose(command);
-        const char* const order[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
-                                     "Text7",    "Text8", "Text9",   "Check1", "Check2",
-                                     "Command1", "Text4", "Command2"};
         QStringList expected;
-        for (const char* name : order) {
+        for (const char* name : expect::kTabOrder) {
             if (expect::shows(m, QString::fromLatin1(name))) {
                 expected << name;
             }

@@ -104,6 +104,33 @@ private slots:
         QCOMPARE(font.family(), family);
     }
 
+    // The captions name dimensions l1, l2, l3 beside digits: their l and 1 must not look alike,
+    // as they do in the Linux substitute for 宋体, and the caption keeps its size and line.
+    // Drawn one over the other, the two differ in a few pixels there, in dozens in a face that
+    // tells them apart.
+    void captionsTellLFromOne() {
+        Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("myr"));
+        QLabel* caption = form.label(QStringLiteral("Label6"));
+        const auto drawn = [&](const char* text) {
+            caption->setText(QString::fromLatin1(text));
+            return caption->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        };
+        const QImage l = drawn("  l2");
+        const QImage one = drawn("  12");
+        int differing = 0;
+        for (int y = 0; y < l.height(); ++y) {
+            for (int x = 0; x < l.width(); ++x) {
+                differing += std::abs(qGray(l.pixel(x, y)) - qGray(one.pixel(x, y))) > 96;
+            }
+        }
+        QVERIFY2(differing >= 12, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        QCOMPARE(caption->font().pixelSize(), 16);
+        const QFont songTi = toolkit::windowFont(toolkit::kSongTi, 12, true);
+        QCOMPARE(caption->fontMetrics().height(), QFontMetrics(songTi).height());
+    }
+
     void menus() {
         Form1 form;
         const QList<QAction*> bar = form->menuBar()->actions();

@@ -6,21 +6,25 @@
 // PVCALC_SCREEN gives the screen in device pixels ("1366x768"), QT_SCALE_FACTOR its scale. On
 // offscreen the test makes that screen itself (windows there have a frame of 2 device pixels);
 // on xcb it runs under an Xvfb of that size, and the windows' places in device pixels are read
-// back from the X server, where Qt's rounding of scaled places shows.
+// back from the X server, where Qt's rounding of scaled places shows. On another platform it
+// takes the screen there is.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <X11/Xlib.h>
 
 #include "main_window/main_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
+
+#ifdef PVCALC_READ_X11
+// Last: Xlib's macros (None, Bool, Status) would break Qt's headers.
+#include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -37,6 +41,7 @@ QRect available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+#ifdef PVCALC_READ_X11
 bool onX() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -53,6 +58,7 @@ QRect devicePlace(QWidget* window) {
     XTranslateCoordinates(display, window->winId(), root, 0, 0, &x, &y, &child);
     return QRect(x, y, int(width), int(height));
 }
+#endif
 
 QSize deviceScreen() {
     const QStringList size = qEnvironmentVariable("PVCALC_SCREEN").split(QLatin1Char('x'));
@@ -71,6 +77,7 @@ void verifyOnScreen(QWidget* window) {
                             .arg(frame.height())
                             .arg(available().width())
                             .arg(available().height())));
+#ifdef PVCALC_READ_X11
     if (onX()) {
         const QRect device = devicePlace(window);
         QVERIFY2(QRect(QPoint(0, 0), deviceScreen()).contains(device),
@@ -81,6 +88,7 @@ void verifyOnScreen(QWidget* window) {
                                 .arg(deviceScreen().width())
                                 .arg(deviceScreen().height())));
     }
+#endif
 }
 
 // Where a window of this frame size, centred over `over`, would lie.
@@ -97,7 +105,8 @@ class WindowsFitTheScreenTest : public QObject {
 private slots:
     void initTestCase() {
         toolkit::installFontSubstitutions();
-        qInfo() << "screen" << available() << "at" << QGuiApplication::primaryScreen()->devicePixelRatio();
+        qInfo() << "screen" << available() << "at"
+                << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
 
     void mainWindowKeepsItsPlaceOrComesInside() {
@@ -133,8 +142,10 @@ private slots:
     void sheetAndAboutBoxAreCentredOrComeInside_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("总重") << "mwz" << "FORM2";
-        QTest::newRow("关于") << "ZC" << "frmAbout";
+        QTest::newRow("总重") << "mwz"
+                              << "FORM2";
+        QTest::newRow("关于") << "ZC"
+                              << "frmAbout";
     }
     void sheetAndAboutBoxAreCentredOrComeInside() {
         QFETCH(QString, command);
@@ -161,13 +172,16 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    // Offscreen (also when no platform is named) the test makes the screen; on another platform
+    // it takes the screen it finds.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QSize screen = deviceScreen();
-    if (screen.isEmpty()) {
+    if (screen.isEmpty() && (platform.isEmpty() || platform == "offscreen" || platform == "xcb")) {
         qFatal("PVCALC_SCREEN names no screen size (WIDTHxHEIGHT)");
     }
     const QString config = QDir::temp().filePath(
         QStringLiteral("pvcalc-screen-%1.json").arg(QCoreApplication::applicationPid()));
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+    if (platform.isEmpty() || platform == "offscreen") {
         QFile file(config);
         const QByteArray json = QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0,
             "width": %1, "height": %2}]})")

@@ -25,7 +25,7 @@ dpkg-deb --contents "$deb"
 # libc6 is there only if dpkg-shlibdeps ran; the rest are what the program needs at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n; do
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n; do
     if ! grep -Eq "(^|, )${package}( |,|$)" <<<"$depends"; then
         echo "Depends lacks $package: $depends" >&2
         exit 1
@@ -37,8 +37,12 @@ trap '"${apt[@]}" remove -y pvcalc >/dev/null 2>&1 || true' EXIT
 "${apt[@]}" install -y "$deb"
 test -x /usr/bin/pvcalc
 echo "Asking the installed program for its version, with no display"
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pvcalc --version | tee /dev/stderr \
-    | grep -qx "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pvcalc --version)
+echo "$version"
+if [ "$version" != "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//')" ]; then
+    echo "pvcalc --version does not name the package's version" >&2
+    exit 1
+fi
 
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3

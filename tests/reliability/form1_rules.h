@@ -79,9 +79,7 @@ inline QString enterTarget(const QString& field, int m) {
     return "Command1";
 }
 
-inline constexpr const char* kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
-                                            "Text7",    "Text8", "Text9",   "Check1", "Check2",
-                                            "Command1", "Text4", "Command2"};
+using form1_expect::kTabOrder;
 
 // How each command is reached from the keyboard: Alt and the menu's access key, then the item's
 // access key. Two items of one menu share R: pressing it moves between them, Return chooses.

@@ -76,6 +76,27 @@ QImage toPalette(QImage image) {
     return image;
 }
 
+// The image with a palette of its own colours where it has 256 at most, the same pixels in a
+// quarter of the bytes: Form1 reads its icon's seven sizes before its first paint.
+QImage withOwnPalette(const QImage& image) {
+    QList<QRgb> colours;
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!seen.contains(pixel)) {
+                seen.insert(pixel);
+                colours << pixel;
+            }
+        }
+    }
+    if (colours.size() > 256) {
+        return image;
+    }
+    return image.convertToFormat(QImage::Format_Indexed8, colours,
+                                 Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 bool updatingSourceTree() {
     return qEnvironmentVariableIntValue("PVCALC_UPDATE_ARTWORK") == 1;
 }
@@ -282,10 +303,15 @@ void ArtworkTest::iconPngMatchesSvg() {
     const QImage fresh = pixels == 32 ? toPalette(rendered) : rendered;
     const QString file =
         QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png").arg(name).arg(pixels);
+    const QImage stored = withOwnPalette(fresh);
+    QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32), fresh);
     if (updatingSourceTree()) {
-        QVERIFY(fresh.save(file));
+        QVERIFY(stored.save(file));
     }
-    const QImage committed = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    const QImage read(file);
+    QCOMPARE(read.format() == QImage::Format_Indexed8,
+             stored.format() == QImage::Format_Indexed8);
+    const QImage committed = read.convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(committed.size(), QSize(pixels, pixels));
     if (pixels == 32) {
         QCOMPARE(toPalette(committed), committed);

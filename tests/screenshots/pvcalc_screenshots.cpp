@@ -1,4 +1,5 @@
-// Renders the windows to PNG files for the README: pvcalc_screenshots OUTPUT_DIRECTORY.
+// Renders the windows to PNG files for the README: pvcalc_screenshots OUTPUT_DIRECTORY [SUFFIX];
+// the suffix goes before ".png" (the build target renders again at QT_SCALE_FACTOR=2 as "@2x").
 // Each shot starts from a fresh main window; add a row to kShots for another picture.
 
 #include <QAction>
@@ -138,10 +139,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pvcalc_screenshots OUTPUT_DIRECTORY\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: pvcalc_screenshots OUTPUT_DIRECTORY [SUFFIX]\n");
         return 2;
     }
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     toolkit::installFontSubstitutions();
     toolkit::installApplicationStyle();
     const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -156,7 +158,9 @@ int main(int argc, char* argv[]) {
         QWidget* window = shot.prepare(form1);
         window->show();
         QApplication::processEvents();
-        const QString path = output.filePath(QString::fromLatin1(shot.file));
+        QString file = QString::fromLatin1(shot.file);
+        file.insert(file.lastIndexOf(QLatin1Char('.')), suffix);
+        const QString path = output.filePath(file);
         if (!window->grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;

@@ -23,7 +23,8 @@ QString qtFolder() {
 
 // The texts of the menu a right click opens on the field, without their shortcuts.
 QStringList contextMenuTexts(QLineEdit& field) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            field.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&field, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) {
@@ -54,9 +55,8 @@ private slots:
         QCOMPARE(contextMenuTexts(field).value(0), QStringLiteral("&Undo"));
 
         QVERIFY(!toolkit::installQtChinese().isEmpty());
-        QCOMPARE(contextMenuTexts(field),
-                 QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除",
-                              "全选"}));
+        QCOMPARE(contextMenuTexts(field), QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)",
+                                                       "复制(&C)", "粘贴(&P)", "删除", "全选"}));
     }
 
     void firstFolderHoldingTheTranslationWins() {

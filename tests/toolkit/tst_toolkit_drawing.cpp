@@ -14,6 +14,7 @@
 #include "toolkit/drawing_surface.h"
 #include "toolkit/fonts.h"
 #include "toolkit/hint.h"
+#include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 
@@ -31,6 +32,21 @@ bool hasInk(const QImage& image, const QRect& band) {
     }
     return false;
 }
+
+// The smallest rectangle holding all ink of the image, empty if there is none.
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+const char kGreeting[] = "欢迎使用计算程序";
 
 }  // namespace
 
@@ -85,6 +101,75 @@ private slots:
         QVERIFY(!hasInk(surface.grab().toImage(), QRect(0, 0, 100, 30)));
         cover->hide();
         QVERIFY(hasInk(surface.grab().toImage(), QRect(0, 0, 100, 30)));
+    }
+
+    void linesBreakOnlyAtBlanks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");  // in advances of "M"
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "ab cd" << 10 << QStringList{"ab cd"};
+        QTest::newRow("at the blank") << "ab cd" << 3 << QStringList{"ab", "cd"};
+        QTest::newRow("leading blanks keep their line")
+            << "      abc" << 4 << QStringList{"", "abc"};
+        QTest::newRow("Han run whole")
+            << QString::fromUtf8("欢迎使用计算 程序") << 11
+            << QStringList{QString::fromUtf8("欢迎使用计算"), QString::fromUtf8("程序")};
+        QTest::newRow("a word wider than the box")
+            << "abcdefgh" << 3 << QStringList{"abc", "def", "gh"};
+    }
+    void linesBreakOnlyAtBlanks() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        QFont font = toolkit::windowFont(toolkit::kSongTi, 12);
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        const QFontMetrics metrics(font);
+        QCOMPARE(toolkit::linesBrokenAtBlanks(text, metrics,
+                                              width * metrics.horizontalAdvance(QLatin1Char('M'))),
+                 lines);
+    }
+
+    // The welcome banner's caption in its box and font: the greeting on one line, its italic
+    // strokes inside the box (Qt alone breaks after 欢 and cuts its last stroke at the edge).
+    void bannerKeepsTheGreetingWholeAndInside() {
+        QWidget window;
+        window.resize(505, 321);
+        toolkit::LabelStyle style;
+        style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+        style.background = QColor(128, 128, 255);
+        style.breakOnlyAtBlanks = true;
+        QLabel* banner = toolkit::makeLabel(
+            &window, "Label0",
+            QStringLiteral("                   ") + QString::fromUtf8(kGreeting) + QLatin1Char(' '),
+            QRect(0, 0, 7575, 4815), style);
+        banner->setFont(toolkit::windowFont(toolkit::kLiShu, 36, true, true));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect ink = inkBounds(banner->grab().toImage());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.height() <= banner->fontMetrics().height(), "the greeting takes two lines");
+        QVERIFY(ink.left() > 0 && ink.right() < banner->width() - 1);
+        QVERIFY(std::abs(ink.center().x() - banner->width() / 2) <= 4);  // centred
+    }
+
+    // A bordered label shows its line on all four sides, also on a white ground.
+    void borderIsDrawnWhole() {
+        QWidget window;
+        window.resize(200, 80);
+        toolkit::LabelStyle style;
+        style.border = true;
+        style.background = QColor(Qt::white);
+        QLabel* label = toolkit::makeLabel(&window, "Label101", QStringLiteral("1228.54"),
+                                           QRect(150, 150, 1935, 495), style);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = label->grab().toImage();
+        const int w = image.width(), h = image.height();
+        for (const QPoint& side :
+             {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+            QVERIFY2(qGray(image.pixel(side)) < 128,
+                     qPrintable(QStringLiteral("no border at %1,%2").arg(side.x()).arg(side.y())));
+        }
     }
 
     // At its natural size from the top-left corner, never scaled, clipped to the box.

@@ -79,7 +79,7 @@ void SheetBehaviourTest::cleanup() {
 }
 
 void SheetBehaviourTest::openSheet() {
-    sheet_ = openTotalWeightSheet(owner_.get());
+    sheet_ = TotalWeightSheet::open(owner_.get());
     QVERIFY(sheet_);
     QApplication::setActiveWindow(sheet_);
     QVERIFY(QTest::qWaitForWindowActive(sheet_));

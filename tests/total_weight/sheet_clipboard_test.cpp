@@ -41,7 +41,7 @@ private:
 void SheetClipboardTest::init() {
     owner_ = std::make_unique<QWidget>();
     owner_->show();
-    sheet_ = openTotalWeightSheet(owner_.get());
+    sheet_ = TotalWeightSheet::open(owner_.get());
     QApplication::setActiveWindow(sheet_);
     QVERIFY(QTest::qWaitForWindowActive(sheet_));
 }

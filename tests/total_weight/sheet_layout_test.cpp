@@ -123,6 +123,39 @@ private slots:
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 
+    // A cell reaches a pixel into the next column's number label and lies above it: its right
+    // border is drawn. "100" keeps clear of cell 90, which ends where its label begins.
+    void cellsLieAboveTheNumberLabels() {
+        for (QLineEdit* cell : sheet_->findChildren<QLineEdit*>()) {
+            cell->clear();  // as the opening step leaves them
+        }
+        const QImage image = sheet_->grab().toImage();
+        QCOMPARE(image.size(), sheet_->size());
+        for (int number = 1; number <= 100; ++number) {
+            const QRect cell =
+                sheet_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number))->geometry();
+            const int y = cell.center().y();
+            const int border = qGray(image.pixel(cell.right(), y));
+            const int inside = qGray(image.pixel(cell.right() - 3, y));
+            QVERIFY2(border < inside - 40,
+                     qPrintable(QStringLiteral("cell %1 has no right border (%2 beside %3)")
+                                    .arg(number)
+                                    .arg(border)
+                                    .arg(inside)));
+        }
+        const QRect cell90 = sheet_->findChild<QLineEdit*>(QStringLiteral("Text90"))->geometry();
+        const QRect label100 = sheet_->findChild<QLabel*>(QStringLiteral("Label100"))->geometry();
+        QCOMPARE(label100.left(), cell90.right() + 1);
+        for (int y = label100.top(); y <= label100.bottom(); ++y) {
+            QVERIFY2(qGray(image.pixel(label100.left(), y)) >= 128, "100 touches cell 90");
+        }
+        bool inked = false;
+        for (int x = label100.left(); x <= label100.right(); ++x) {
+            inked = inked || qGray(image.pixel(x, label100.center().y())) < 128;
+        }
+        QVERIFY(inked);  // "100" is drawn
+    }
+
     void bottomRow_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
@@ -169,8 +202,14 @@ private slots:
     void sumDisplayLook() {
         auto* display = sheet_->findChild<QLabel*>(QStringLiteral("Label101"));
         QVERIFY(display);
-        QCOMPARE(display->frameShape(), QFrame::Panel);
-        QCOMPARE(display->lineWidth(), 1);
+        // A single line on all four sides.
+        const QImage image = display->grab().toImage();
+        const int w = image.width(), h = image.height();
+        for (const QPoint& side :
+             {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+            QVERIFY2(qGray(image.pixel(side)) < 128,
+                     qPrintable(QStringLiteral("no border at %1,%2").arg(side.x()).arg(side.y())));
+        }
         QVERIFY(display->autoFillBackground());
         QCOMPARE(display->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::HighlightedText));

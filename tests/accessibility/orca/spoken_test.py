@@ -46,15 +46,26 @@ WHERE_AM_I = key("KP_Enter")
 
 NOTE = "无法计算：根号下为负数，请检查尺寸"
 
-# (what the user does, the keys, the texts Orca must say, seconds allowed). Where the keys are a
-# Repeat, they are pressed one press at a time, each after Orca fell quiet, up to `times` times,
-# until all the texts were said: Orca cuts short what it is saying at the next key.
+# Keys pressed one press at a time, each after Orca fell quiet, up to `times` times, until all the
+# step's texts were said: Orca cuts short what it is saying at the next key.
 class Repeat(list):
     def __init__(self, keys, times):
         super().__init__(keys)
         self.times = times
 
 
+# A text that Orca must say at least `times` times within the step.
+class Times(str):
+    def __new__(cls, text, times):
+        made = super().__new__(cls, text)
+        made.times = times
+        return made
+
+
+# What is said at once is allowed this long; else STEP_TIMEOUT.
+AT_ONCE = 3
+
+# (what the user does, the keys, the texts Orca must say, seconds allowed or None)
 STEPS = [
     ("the program starts", [], ["计算程序 frame"], 30),
     ("圆桶重量 from the menu", alt("w") + key("y"), ["圆桶重量"], None),
@@ -65,19 +76,23 @@ STEPS = [
     ("200, Enter, 1000, Enter: on Compute", enter_each("200", "1000"),
      ["计算结果 push button"], None),
     ("Enter on 计算结果: the result with its unit, at once", key("Return"),
-     ["49.3701415 kg"], None),
+     ["49.3701415 kg"], AT_ONCE),
     ("where am I on 计算结果: the result again", WHERE_AM_I,
      ["计算结果 push button 49.3701415 kg"], None),
+    ("flat review of mode 1, upwards: captions, values and units",
+     Repeat(key("KP_Home"), 10),
+     ["圆柱体外径（D） 219", "圆柱体内径（d） 200", "圆柱体长度（L） 1000", Times("mm", 3)], None),
     ("耳座安装尺寸 from the menu", alt("y") + key("r") + key("Return"),
      ["计算结果 push button"], None),
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
     ("dimensions with a negative root, Enter to Compute",
      enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
-    ("Enter on 计算结果: the failure's note", key("Return"), [NOTE], None),
+    ("Enter on 计算结果: the failure's note, at once", key("Return"), [NOTE], AT_ONCE),
     ("where am I on 计算结果: the note again", WHERE_AM_I,
      ["计算结果 push button " + NOTE], None),
-    ("flat review, line by line upwards: captions, values and units",
-     Repeat(key("KP_Home"), 14), ["Dn", "δn", "δ3", "b2", "δ2", "l2", "S1", "mm"], None),
+    ("flat review, line by line upwards: the note, each caption and each row's unit",
+     Repeat(key("KP_Home"), 15),
+     [NOTE, "Dn", "δn", "δ3", "b2", "δ2", "l2", "S1", Times("mm", 7)], None),
     ("总重 from the menu: the sheet opens as a window", alt("w") + key("z"),
      ["Form2 frame", "总重计算表", "求 和 push button"], 30),
     ("Tab to the first cell: its number", key("Tab"), ["1 text"], None),
@@ -85,7 +100,7 @@ STEPS = [
     ("30 and Enter: back to the first cell, its number and text", enter_each("30"),
      ["1 text", "12.5"], None),
     ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
-    ("求 和: the sum with its unit", key("space"), ["42.5 公斤"], None),
+    ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
     ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
     ("closing the sheet: back in the main window", alt("F4"), ["计算程序 frame"], None),
     ("the About box opens: read as a message box", alt("h") + key("l"),
@@ -117,23 +132,30 @@ def wait_until_quiet():
             return
 
 
+def unsaid(wanted, said):
+    return [text if times == 1 else f"{text} ×{times}"
+            for text, times in wanted if said.count(text) < times]
+
+
 def run_step(what, keys, expected, timeout):
     start = len(speech())
+    began = time.monotonic()
     presses = keys.times if isinstance(keys, Repeat) else 1
-    wanted = [normalized(text) for text in expected]
+    wanted = [(normalized(text), getattr(text, "times", 1)) for text in expected]
     for press in range(presses):
         for command in keys:
             subprocess.run(["xdotool", *command], check=True)
         if press + 1 < presses:
             wait_until_quiet()
-            if all(text in normalized(speech()[start:]) for text in wanted):
+            if not unsaid(wanted, normalized(speech()[start:])):
                 break
     deadline = time.monotonic() + (timeout or STEP_TIMEOUT)
     while True:
         said = normalized(speech()[start:])
-        missing = [text for text in wanted if text not in said]
+        missing = unsaid(wanted, said)
         if not missing:
-            print(f"ok: {what}: {said.strip().replace(chr(10), ' | ')}", flush=True)
+            heard = said.strip().replace(chr(10), " | ")
+            print(f"ok ({time.monotonic() - began:.1f} s): {what}: {heard}", flush=True)
             return True
         if time.monotonic() > deadline:
             print(f"FAIL: {what}: Orca did not say {missing!r}", flush=True)
@@ -147,7 +169,8 @@ def run_step(what, keys, expected, timeout):
 
 def main():
     program = sys.argv[1]
-    app = subprocess.Popen([program])
+    # A real window on the display, whatever platform the test suite chose for its other tests.
+    app = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     started = time.monotonic()
     try:
         for what, keys, expected, timeout in STEPS:
