@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,11 +77,13 @@ inline void initFonts() {
     }
 }
 
-// The face that stands in for 宋体 on this platform (SimSun on Windows, UMing on Linux), or an
-// empty text where it is not installed, as under Wine: what 宋体 looks like is that face's.
-inline QString songTiFace() {
-    const QString face = toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform).first();
-    return QFontDatabase::hasFamily(face) ? face : QString();
+// The boxes were sized for 宋体's own lines or its stand-ins'; a fallback face (Wine without
+// SimSun) says nothing about them.
+inline bool songTiDrawnAsPlanned() {
+    const QString songTi = QString::fromUtf8(toolkit::kSongTi);
+    return QFontDatabase::hasFamily(songTi) ||
+           toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform)
+               .contains(QFontInfo(toolkit::windowFont(toolkit::kSongTi, 12)).family());
 }
 
 }  // namespace form1_test

@@ -1,11 +1,13 @@
 // Form1 at the screen scale the environment sets (CTest runs this at 1, 1.5 and 2): nothing
 // overlaps that the design does not overlap, and every caption fits its box on one line.
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "toolkit/fonts.h"
 
 using form1_test::child;
 using form1_test::Form1;
@@ -85,24 +87,25 @@ private slots:
         QCOMPARE(QFontInfo(child(form.get(), control)->font()).pixelSize(), pixelSize);
     }
 
+    // SimSun on Windows, AR PL UMing on Linux: the first stand-in installed.
     void songTiIsDrawnInAMingFace() {
-        const QString ming = form1_test::songTiFace();
-        if (ming.isEmpty()) {
-            QSKIP("the Ming face for 宋体 (UMing on Linux, SimSun on Windows) is not installed");
+        const QStringList faces = toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform);
+        if (!QFontDatabase::hasFamily(faces.first())) {
+            QSKIP(qPrintable(faces.first() + " is not installed"));
         }
         Form1 form;
         form.choose("mwy");
-        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(), ming);
+        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(), faces.first());
     }
 
     // Captions and button texts on one line within their boxes; the 12-point bold captions
     // and the buttons' texts also within their height.
     void textsFitTheirBoxes_data() { modes_data(); }
     void textsFitTheirBoxes() {
-        if (form1_test::songTiFace().isEmpty()) {
-            QSKIP("the boxes are sized for the Ming face for 宋体, which is not installed");
-        }
         QFETCH(QString, command);
+        if (!form1_test::songTiDrawnAsPlanned()) {
+            QSKIP("宋体 is drawn in a fallback face here");
+        }
         const expect::Mode& m = expect::mode(command);
         Form1 form;
         QVERIFY(form.ready());
