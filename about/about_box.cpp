@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "about/native_owner.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
@@ -110,9 +111,9 @@ void AboutBox::runLoadSteps() {
     lblVersion->setText(QStringLiteral("版本 %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
     // What a screen reader reads when the box opens, as it reads a message box: the program, its
     // version and the text, without the blanks that only place the text on the screen.
-    setAccessibleDescription(QStringLiteral("计算程序 %1。%2")
-                                 .arg(lblVersion->text(),
-                                      QString::fromUtf8(kDescription).simplified()));
+    setAccessibleDescription(
+        QStringLiteral("计算程序 %1。%2")
+            .arg(lblVersion->text(), QString::fromUtf8(kDescription).simplified()));
 }
 
 void AboutBox::followMainWindow(bool mainWindowShown) {
@@ -124,6 +125,7 @@ void AboutBox::followMainWindow(bool mainWindowShown) {
     // program running: once the main window is gone the box must stand on its own.
     QWindow* owner = mainWindowShown && mainWindow_ ? mainWindow_->windowHandle() : nullptr;
     box->setTransientParent(owner);
+    followTransientParentNatively(box);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {

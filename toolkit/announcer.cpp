@@ -135,19 +135,22 @@ void announceShown(QWidget* control) {
 #ifdef PVCALC_ATSPI
     // Sent on the connection Qt's own bridge uses ("a11y"), so that it comes from the same
     // application, and to the path the bridge gives the control.
+    if (!QAccessible::isActive()) {
+        return;
+    }
     QDBusConnection bus(QStringLiteral("a11y"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    if (!QAccessible::isActive() || !bus.isConnected() || !accessible) {
+    if (!bus.isConnected() || !accessible) {
         return;
     }
     static const QMetaType registered = qDBusRegisterMetaType<SpiReference>();
     Q_UNUSED(registered);
     const QString path =
         QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
-    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("StateChanged"));
-    const SpiReference application{bus.baseService(),
-                                   QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+    QDBusMessage signal = QDBusMessage::createSignal(
+        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    const SpiReference application{
+        bus.baseService(), QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
     signal << QStringLiteral("visible") << 1 << 0 << QVariant::fromValue(QDBusVariant(0))
            << QVariant::fromValue(application);
     bus.send(signal);

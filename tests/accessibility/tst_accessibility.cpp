@@ -144,7 +144,8 @@ private slots:
         QTRY_COMPARE(announced.size(), 1);
         const QString result = form.field("Text5")->text();
         QVERIFY(!result.isEmpty());
-        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")), qPrintable(announced[0]));
+        QVERIFY2(announced[0].startsWith(result + QStringLiteral(" kg\n")),
+                 qPrintable(announced[0]));
         QVERIFY2(announced[0].contains(QStringLiteral("读作 219.5")), qPrintable(announced[0]));
     }
 
@@ -183,8 +184,8 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a sum") << QStringList{"12.5", "30"} << QStringLiteral("42.5 公斤");
         QTest::newRow("nothing typed") << QStringList{} << QStringLiteral("0 公斤");
-        QTest::newRow("beyond range") << QStringList{"1e308", "1e308"}
-                                      << QStringLiteral("超出范围");
+        QTest::newRow("beyond range")
+            << QStringList{"1e308", "1e308"} << QStringLiteral("超出范围");
     }
     void sumTold() {
         QFETCH(QStringList, cells);
