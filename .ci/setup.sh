@@ -12,9 +12,9 @@ PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
 # What the Windows kit needs (packaging/windows/build-kit.sh), and the Windows release on top.
 PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
-    qt6-base-dev-tools qt6-svg-dev googletest xz-utils)
-PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" qt6-translations-l10n nsis zip
-    libxml2-utils wine wine64 xvfb xauth)
+    qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n googletest xz-utils)
+PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" nsis zip libxml2-utils
+    wine wine64 xvfb xauth)
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 

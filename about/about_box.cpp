@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "about/native_owner.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
@@ -124,6 +125,7 @@ void AboutBox::followMainWindow(bool mainWindowShown) {
     // program running: once the main window is gone the box must stand on its own.
     QWindow* owner = mainWindowShown && mainWindow_ ? mainWindow_->windowHandle() : nullptr;
     box->setTransientParent(owner);
+    followTransientParentNatively(box);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {

@@ -21,13 +21,13 @@ constexpr int kNarrowField = 820, kNarrowUnit = 2270;
 
 const std::array<Row, 7>& rows() {
     static const std::array<Row, 7> table{{
-        {"Label1", "Text1", "Label10", nullptr},
-        {"Label2", "Text2", "Label11", nullptr},
-        {"Label3", "Text3", "Label12", nullptr},
-        {"Label4", "Text6", "Label13", nullptr},
-        {"Label5", "Text7", "Label14", nullptr},
-        {"Label6", "Text8", "Label8", "Check1"},
-        {"Label7", "Text9", "Label15", "Check2"},
+        {.caption = "Label1", .field = "Text1", .unit = "Label10", .box = nullptr},
+        {.caption = "Label2", .field = "Text2", .unit = "Label11", .box = nullptr},
+        {.caption = "Label3", .field = "Text3", .unit = "Label12", .box = nullptr},
+        {.caption = "Label4", .field = "Text6", .unit = "Label13", .box = nullptr},
+        {.caption = "Label5", .field = "Text7", .unit = "Label14", .box = nullptr},
+        {.caption = "Label6", .field = "Text8", .unit = "Label8", .box = "Check1"},
+        {.caption = "Label7", .field = "Text9", .unit = "Label15", .box = "Check2"},
     }};
     return table;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Windows kit: Qt (qtbase + Qt SVG) and GoogleTest cross-compiled with MinGW-w64,
-# into a cache folder outside the clone. A kit built from the same inputs is reused; any change
-# of the inputs (Qt version, configure options, MinGW version, this recipe) gives a new folder.
+# Builds the Windows kit: Qt (qtbase + Qt SVG, with Qt's Chinese texts) and GoogleTest
+# cross-compiled with MinGW-w64, into a cache folder outside the clone. A kit built from the same
+# inputs is reused; any change of the inputs (Qt version, configure options, MinGW version, this
+# recipe) gives a new folder.
 # Prints the kit's absolute path on stdout, and everything else on stderr.
 #
 # Environment: PVCALC_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/pvcalc),
@@ -56,13 +57,20 @@ build_gtest() { # BUILD KIT
     cmake --build "$1" --parallel "$jobs"
     cmake --install "$1" --strip
 }
+
+# Qt's Chinese texts where the kit's Qt looks for them, as a Qt for Windows has them.
+install_translations() { # KIT
+    install -D -m 644 /usr/share/qt6/translations/qtbase_zh_CN.qm \
+        "$1/translations/qtbase_zh_CN.qm"
+}
 # kit recipe: end
 
 key=$( {
     echo "qt $qt_source_version"
     sha256sum < "$qtsvg_tarball"
     x86_64-w64-mingw32-g++-posix --version | head -n1
-    dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest
+    dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
+        qt6-translations-l10n
     cat "$here/mingw-toolchain.cmake"
     sed -n '/^# kit recipe: begin/,/^# kit recipe: end/p' "$here/build-kit.sh"
 } | sha256sum | cut -c1-16)
@@ -111,6 +119,7 @@ cp "$here/mingw-toolchain.cmake" "$kit/toolchain.cmake"
 done_step qtbase || { build_qtbase "$work/qtbase-src" "$work/qtbase-build" "$kit"; mark_step qtbase; }
 done_step qtsvg || { build_qtsvg "$work/qtsvg-src" "$work/qtsvg-build" "$kit"; mark_step qtsvg; }
 done_step gtest || { build_gtest "$work/gtest-build" "$kit"; mark_step gtest; }
+done_step translations || { install_translations "$kit"; mark_step translations; }
 
 rm -rf "$work"
 echo "Qt $qt_version for MinGW-w64, built $(date -u +%FT%TZ) in $(( $(date +%s) - start )) s" > "$stamp"

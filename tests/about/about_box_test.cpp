@@ -15,6 +15,10 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/qt_translation.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString kDescription = QStringLiteral(
@@ -31,6 +35,32 @@ T* child(QWidget* box, const char* name) {
         qFatal("no control %s", name);
     }
     return found;
+}
+
+// On the windows platform the system keeps an owner of its own for each window, and destroys an
+// owned window with its owner, while Qt still counts the widget shown.
+bool onNativeWindows() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+bool shownBySystem(QWidget* window) {
+#ifdef _WIN32
+    if (onNativeWindows()) {
+        return IsWindowVisible(reinterpret_cast<HWND>(window->winId()));
+    }
+#endif
+    return window->isVisible();
+}
+
+// The box's owner as Qt has it and, on the windows platform, as the system has it.
+void compareOwner(QWidget* box, QWidget* owner) {
+    QCOMPARE(box->windowHandle()->transientParent(), owner ? owner->windowHandle() : nullptr);
+#ifdef _WIN32
+    if (onNativeWindows()) {
+        const HWND native = GetWindow(reinterpret_cast<HWND>(box->winId()), GW_OWNER);
+        QCOMPARE(reinterpret_cast<WId>(native), owner ? owner->winId() : WId(0));
+    }
+#endif
 }
 
 }  // namespace
@@ -57,7 +87,10 @@ private slots:
     void closes();
     void runsTheLauncher_data();
     void runsTheLauncher();
+#ifndef _WIN32
+    // Windows has a real registry; the stand-in platform serves only elsewhere.
     void standInPlatformShowsTheUnavailableMessage();
+#endif
     void outlivesTheMainWindow();
     void staysAboveTheMainWindowOnlyWhileItIsShown();
 
@@ -313,10 +346,8 @@ void AboutBoxTest::runsTheLauncher() {
     QCOMPARE(fake_->openedKeys.size(), 2u);
 }
 
+#ifndef _WIN32
 void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
-#ifdef _WIN32
-    QSKIP("Windows has a real registry; the stand-in platform serves elsewhere");
-#endif
     QPointer<AboutBox> box = openAboutBox(mainWindow_);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
     QString text, caption;
@@ -351,6 +382,7 @@ void AboutBoxTest::standInPlatformShowsTheUnavailableMessage() {
     QVERIFY(!box.isNull());
     QVERIFY(box->isVisible());
 }
+#endif
 
 // Runs the program's own event loop, which ends when no window is left.
 void AboutBoxTest::outlivesTheMainWindow() {
@@ -362,7 +394,7 @@ void AboutBoxTest::outlivesTheMainWindow() {
     bool openAfterMainWindowClosed = false;
     QTimer::singleShot(0, mainWindow, &QWidget::close);
     QTimer::singleShot(100, box, [&] {
-        openAfterMainWindowClosed = mainWindow.isNull() && box->isVisible();
+        openAfterMainWindowClosed = mainWindow.isNull() && shownBySystem(box);
         box->close();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // hangs fail
@@ -375,13 +407,13 @@ void AboutBoxTest::outlivesTheMainWindow() {
 void AboutBoxTest::staysAboveTheMainWindowOnlyWhileItIsShown() {
     AboutBox* box = openBox();
     QVERIFY(box->windowHandle());
-    QCOMPARE(box->windowHandle()->transientParent(), mainWindow_->windowHandle());
+    compareOwner(box, mainWindow_);
     QCOMPARE(box->parentWidget(), nullptr);
     mainWindow_->hide();
-    QCOMPARE(box->windowHandle()->transientParent(), nullptr);
-    QVERIFY(box->isVisible());
+    compareOwner(box, nullptr);
+    QVERIFY(shownBySystem(box));
     mainWindow_->show();
-    QCOMPARE(box->windowHandle()->transientParent(), mainWindow_->windowHandle());
+    compareOwner(box, mainWindow_);
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -7,6 +7,7 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "toolkit/fonts.h"
 
 using form1_test::child;
 using form1_test::Form1;
@@ -24,6 +25,15 @@ QStringList overlappingPairs(const QStringList& names, const std::function<QRect
         }
     }
     return pairs;
+}
+
+// The boxes were sized for 宋体's own lines or its stand-ins'; a fallback face (Wine without
+// SimSun) says nothing about them.
+bool songTiDrawnAsPlanned() {
+    const QString songTi = QString::fromUtf8(toolkit::kSongTi);
+    return QFontDatabase::hasFamily(songTi) ||
+           toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform)
+               .contains(QFontInfo(toolkit::windowFont(toolkit::kSongTi, 12)).family());
 }
 
 }  // namespace
@@ -86,14 +96,15 @@ private slots:
         QCOMPARE(QFontInfo(child(form.get(), control)->font()).pixelSize(), pixelSize);
     }
 
+    // SimSun on Windows, AR PL UMing on Linux: the first stand-in installed.
     void songTiIsDrawnInAMingFace() {
-        if (!QFontDatabase::hasFamily(QStringLiteral("AR PL UMing CN"))) {
-            QSKIP("fonts-arphic-uming is not installed");
+        const QStringList faces = toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform);
+        if (!QFontDatabase::hasFamily(faces.first())) {
+            QSKIP(qPrintable(faces.first() + " is not installed"));
         }
         Form1 form;
         form.choose("mwy");
-        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(),
-                 QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(QFontInfo(form.label("Label1")->font()).family(), faces.first());
     }
 
     // Captions and button texts on one line within their boxes; the 12-point bold captions
@@ -101,6 +112,9 @@ private slots:
     void textsFitTheirBoxes_data() { modes_data(); }
     void textsFitTheirBoxes() {
         QFETCH(QString, command);
+        if (!songTiDrawnAsPlanned()) {
+            QSKIP("宋体 is drawn in a fallback face here");
+        }
         const expect::Mode& m = expect::mode(command);
         Form1 form;
         QVERIFY(form.ready());

@@ -24,6 +24,9 @@ private slots:
     }
 
     void firstPaintNeedsNoImagePlugins() {
+#ifndef Q_OS_LINUX
+        QSKIP("reads the process's mapped files from /proc/self/maps, which only Linux has");
+#endif
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,8 +323,10 @@ int main(int argc, char* argv[]) {
     // real; everywhere else the test makes its own offscreen platform with two screens. The
     // platform adds them in the order of their names, and the first is the primary screen.
     const bool onX = qgetenv("QT_QPA_PLATFORM") == "xcb";
-    const QString config = QDir::temp().filePath(
-        QStringLiteral("pvcalc-two-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    // Relative to the working directory: Qt cuts the platform's arguments at every ':', so a
+    // Windows path cannot name its drive.
+    const QString config =
+        QStringLiteral("pvcalc-two-screens-%1.json").arg(QCoreApplication::applicationPid());
     if (!onX) {
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly) || file.write(kTwoScreens) < 0) {

@@ -1,0 +1,50 @@
+# Cross-built for Windows on Linux: CTest runs each test program under Wine, through
+# wine_run.sh, with a prefix of the build's own and the DLLs found where they were built.
+find_program(PVCALC_WINE wine)
+find_program(PVCALC_WINEBOOT wineboot)
+if(NOT PVCALC_WINE OR NOT PVCALC_WINEBOOT)
+  message(FATAL_ERROR "The Windows tests run under Wine: install the Debian packages wine wine64")
+endif()
+
+# The MinGW runtime DLLs, where the compiler keeps them.
+set(dll_dirs "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  get_filename_component(dir "${found}" DIRECTORY)
+  list(APPEND dll_dirs "${dir}")
+endforeach()
+if(QT6_INSTALL_PREFIX)
+  list(APPEND dll_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+endif()
+list(REMOVE_DUPLICATES dll_dirs)
+
+# The offscreen platform on Windows reads fonts from one folder: the faces the Linux tests see.
+set(PVCALC_WINE_FONT_DIR ${CMAKE_BINARY_DIR}/wine-fonts)
+file(GLOB font_files /usr/share/fonts/truetype/arphic/*.ttc /usr/share/fonts/opentype/noto/*CJK*.ttc
+     /usr/share/fonts/truetype/dejavu/*.ttf)
+if(NOT font_files)
+  message(FATAL_ERROR "No CJK fonts found: install fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk")
+endif()
+file(REMOVE_RECURSE ${PVCALC_WINE_FONT_DIR})
+file(MAKE_DIRECTORY ${PVCALC_WINE_FONT_DIR})
+foreach(font ${font_files})
+  get_filename_component(name "${font}" NAME)
+  file(CREATE_LINK "${font}" "${PVCALC_WINE_FONT_DIR}/${name}" SYMBOLIC)
+endforeach()
+
+set(PVCALC_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh ${PVCALC_WINE_PREFIX}
+    ${PVCALC_WINE_FONT_DIR} ${dll_dirs} --)
+
+# Qt's Chinese texts beside the test programs, where the deployed program has them.
+set(qt_chinese /usr/share/qt6/translations/qtbase_zh_CN.qm)
+if(NOT EXISTS ${qt_chinese})
+  message(FATAL_ERROR "${qt_chinese} is missing: install qt6-translations-l10n")
+endif()
+foreach(dir about main_window reliability resources toolkit total_weight)
+  file(COPY ${qt_chinese} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/${dir}/translations)
+endforeach()
