@@ -15,6 +15,9 @@ PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-ba
     qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n googletest xz-utils)
 PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" nsis zip libxml2-utils
     wine wine64 xvfb xauth)
+# What the Windows build's tests under Wine need (tests/windows/).
+PVCALC_WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool xclip locales
+    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n)
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 

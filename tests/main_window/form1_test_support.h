@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,15 @@ inline void initFonts() {
         toolkit::installFontSubstitutions();
         done = true;
     }
+}
+
+// The boxes were sized for 宋体's own lines or its stand-ins'; a fallback face (Wine without
+// SimSun) says nothing about them.
+inline bool songTiDrawnAsPlanned() {
+    const QString songTi = QString::fromUtf8(toolkit::kSongTi);
+    return QFontDatabase::hasFamily(songTi) ||
+           toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform)
+               .contains(QFontInfo(toolkit::windowFont(toolkit::kSongTi, 12)).family());
 }
 
 }  // namespace form1_test

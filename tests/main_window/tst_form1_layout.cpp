@@ -109,6 +109,9 @@ private slots:
     // Drawn one over the other, the two differ in a few pixels there, in dozens in a face that
     // tells them apart.
     void captionsTellLFromOne() {
+        if (!form1_test::songTiDrawnAsPlanned()) {
+            QSKIP("宋体 is drawn in a fallback face here");
+        }
         Form1 form;
         QVERIFY(form.ready());
         form.choose(QStringLiteral("myr"));

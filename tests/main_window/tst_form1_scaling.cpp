@@ -27,15 +27,6 @@ QStringList overlappingPairs(const QStringList& names, const std::function<QRect
     return pairs;
 }
 
-// The boxes were sized for 宋体's own lines or its stand-ins'; a fallback face (Wine without
-// SimSun) says nothing about them.
-bool songTiDrawnAsPlanned() {
-    const QString songTi = QString::fromUtf8(toolkit::kSongTi);
-    return QFontDatabase::hasFamily(songTi) ||
-           toolkit::standInFaces(toolkit::kSongTi, toolkit::kThisPlatform)
-               .contains(QFontInfo(toolkit::windowFont(toolkit::kSongTi, 12)).family());
-}
-
 }  // namespace
 
 class Form1ScalingTest : public QObject {
@@ -112,7 +103,7 @@ private slots:
     void textsFitTheirBoxes_data() { modes_data(); }
     void textsFitTheirBoxes() {
         QFETCH(QString, command);
-        if (!songTiDrawnAsPlanned()) {
+        if (!form1_test::songTiDrawnAsPlanned()) {
             QSKIP("宋体 is drawn in a fallback face here");
         }
         const expect::Mode& m = expect::mode(command);

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
@@ -179,8 +178,10 @@ int main(int argc, char* argv[]) {
     if (screen.isEmpty() && (platform.isEmpty() || platform == "offscreen" || platform == "xcb")) {
         qFatal("PVCALC_SCREEN names no screen size (WIDTHxHEIGHT)");
     }
-    const QString config = QDir::temp().filePath(
-        QStringLiteral("pvcalc-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    // Relative to the working directory: Qt cuts the platform's arguments at every ':', so a
+    // Windows path cannot name its drive.
+    const QString config =
+        QStringLiteral("pvcalc-screen-%1.json").arg(QCoreApplication::applicationPid());
     if (platform.isEmpty() || platform == "offscreen") {
         QFile file(config);
         const QByteArray json = QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0,
