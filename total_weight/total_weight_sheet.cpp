@@ -25,6 +25,7 @@
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
+#include "toolkit/unspoken_changes.h"
 #include "toolkit/whole_number.h"
 #include "toolkit/window_icon.h"
 
@@ -164,6 +165,8 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       owner_(owner) {
+    // Nothing of the sheet is on the screen yet; a screen reader reads it whole once it is.
+    const toolkit::UnspokenChanges unseen(this);
     setObjectName(QStringLiteral("FORM2"));
     setWindowTitle(QStringLiteral("Form2"));
     toolkit::announceAsWindow(this);
@@ -369,6 +372,12 @@ TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     mainWindow->hide();
     sheet->show();
     sheet->Command1->setFocus(Qt::OtherFocusReason);
-    sheet->emptyCells();
+    {
+        // Emptied before any event is handled, so before a screen reader could read the
+        // creation texts; told of, the 100 changes would keep it from saying that the sheet
+        // opened for seconds.
+        const toolkit::UnspokenChanges unread(sheet);
+        sheet->emptyCells();
+    }
     return sheet;
 }

@@ -15,6 +15,7 @@
 #include "form1_expectations.h"
 #include "form1_test_support.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/unspoken_changes.h"
 #include "total_weight/total_weight_sheet.h"
 
 using form1_test::Form1;
@@ -41,7 +42,22 @@ QString description(QObject* object) {
 // accessibility events that a platform bridge turns into speech report it.
 QStringList announced;
 
-void recordAnnouncement(QAccessibleEvent* event) {
+// Every update a screen reader would be told of: what it concerns and what changed.
+struct Told {
+    const QObject* object;
+    QAccessible::Event type;
+    QString inserted;  // the text a text change puts in
+};
+QList<Told> told;
+
+void record(QAccessibleEvent* event) {
+    QString inserted;
+    if (event->type() == QAccessible::TextInserted) {
+        inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextUpdated) {
+        inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    }
+    told << Told{event->object(), event->type(), inserted};
     QAccessibleInterface* source = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && source &&
         source->role() == QAccessible::Notification) {
@@ -53,6 +69,33 @@ void fill(const Form1& form, const QMap<QString, QString>& texts) {
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         form.field(it.key())->setText(it.value());
     }
+}
+
+// The kinds of update told of `object` since the last clear.
+QList<QAccessible::Event> toldOf(const QObject* object) {
+    QList<QAccessible::Event> types;
+    for (const Told& update : told) {
+        if (update.object == object) {
+            types << update.type;
+        }
+    }
+    return types;
+}
+
+// The texts put into `object` by the text changes told since the last clear.
+QStringList toldInserted(const QObject* object) {
+    QStringList texts;
+    for (const Told& update : told) {
+        if (update.object == object && !update.inserted.isEmpty()) {
+            texts << update.inserted;
+        }
+    }
+    return texts;
+}
+
+bool isTextChange(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved;
 }
 
 const QString kNegativeRoot = QStringLiteral("无法计算：根号下为负数，请检查尺寸");
@@ -68,9 +111,12 @@ private slots:
         // Turned on as when a screen reader runs (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), once Qt's
         // bridge reaches the accessibility bus; the events then come here instead of to it.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        QAccessible::installUpdateHandler(recordAnnouncement);
+        QAccessible::installUpdateHandler(record);
     }
-    void init() { announced.clear(); }
+    void init() {
+        announced.clear();
+        told.clear();
+    }
 
     void mainWindowIsAWindow() {
         Form1 form;
@@ -176,6 +222,69 @@ private slots:
             QCOMPARE(cell->text(QAccessible::Name), QString::number(number));
         }
         sheet->close();
+    }
+
+    // A reader works through every update before it speaks again: the cells' creation texts and
+    // their emptying, unseen by anyone, would hold back "Form2" for seconds. The sheet itself
+    // appearing and the focus on 求 和 are what the reader speaks, and are told; later edits of a
+    // cell, by keys or by 归 零, are told as any field's.
+    void sheetOpeningTellsOnlyWhatIsSeen() {
+        Form1 form;
+        told.clear();
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        QApplication::setActiveWindow(sheet);  // as the window manager does
+        auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(toldOf(sheet).contains(QAccessible::ObjectShow));
+        QTRY_VERIFY(toldOf(sum).contains(QAccessible::Focus));
+        int cellUpdates = 0;
+        for (int number = 1; number <= TotalWeightSheet::kCellCount; ++number) {
+            QCOMPARE(sheet->cell(number)->text(), QString());
+            for (QAccessible::Event type : toldOf(sheet->cell(number))) {
+                cellUpdates += isTextChange(type) || type == QAccessible::NameChanged ? 1 : 0;
+            }
+        }
+        QCOMPARE(cellUpdates, 0);
+
+        toolkit::EntryField* first = sheet->cell(1);
+        first->setFocus();
+        told.clear();
+        QTest::keyClicks(first, QStringLiteral("12.5"));
+        QCOMPARE(toldInserted(first), QStringList({"1", "2", ".", "5"}));
+        told.clear();
+        sheet->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(first->text(), QString());
+        QVERIFY(toldOf(first).contains(QAccessible::TextRemoved));
+        sheet->close();
+    }
+
+    // The guard keeps quiet what is inside its widget and nothing else, nests, and gives the
+    // updates back to the handler that had them before.
+    void unspokenChangesKeepOnlyTheirWidgetQuiet() {
+        QWidget quiet;
+        auto* inside = new QLineEdit(new QWidget(&quiet));
+        QWidget other;
+        auto* outside = new QLineEdit(&other);
+        QWidget nested;
+        auto* inNested = new QLineEdit(&nested);
+        {
+            const toolkit::UnspokenChanges guard(&quiet);
+            inside->setText(QStringLiteral("1"));
+            outside->setText(QStringLiteral("2"));
+            {
+                const toolkit::UnspokenChanges inner(&nested);
+                inNested->setText(QStringLiteral("3"));
+                inside->setText(QStringLiteral("4"));
+            }
+            inNested->setText(QStringLiteral("5"));
+        }
+        QCOMPARE(toldOf(inside), QList<QAccessible::Event>());
+        QCOMPARE(toldInserted(outside), QStringList{"2"});
+        QCOMPARE(toldInserted(inNested), QStringList{"5"});
+        QVERIFY(QAccessible::installUpdateHandler(record) == &record);
+
+        told.clear();
+        inside->setText(QStringLiteral("6"));
+        QCOMPARE(toldInserted(inside), QStringList{"6"});
     }
 
     // 求 和 says the sum with its unit, or that it is out of range, which has no unit.

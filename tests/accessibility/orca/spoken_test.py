@@ -64,6 +64,9 @@ class Times(str):
 
 # What is said at once is allowed this long; else STEP_TIMEOUT.
 AT_ONCE = 3
+# A window opening is said once Orca has read the new window; the total-weight sheet, with its
+# 200 controls, takes 1 to 2 s of that here, and took 8 s while its cells' unseen texts were told.
+WINDOW_OPENS = 4
 
 # (what the user does, the keys, the texts Orca must say, seconds allowed or None)
 STEPS = [
@@ -93,8 +96,8 @@ STEPS = [
     ("flat review, line by line upwards: the note, each caption and each row's unit",
      Repeat(key("KP_Home"), 15),
      [NOTE, "Dn", "δn", "δ3", "b2", "δ2", "l2", "S1", Times("mm", 7)], None),
-    ("总重 from the menu: the sheet opens as a window", alt("w") + key("z"),
-     ["Form2 frame", "总重计算表", "求 和 push button"], 30),
+    ("总重 from the menu: the sheet opens as a window, at once", alt("w") + key("z"),
+     ["Form2 frame", "总重计算表", "求 和 push button"], WINDOW_OPENS),
     ("Tab to the first cell: its number", key("Tab"), ["1 text"], None),
     ("12.5 and Tab: the second cell", typed("12.5") + key("Tab"), ["2 text"], None),
     ("30 and Enter: back to the first cell, its number and text", enter_each("30"),
@@ -149,13 +152,16 @@ def run_step(what, keys, expected, timeout):
             wait_until_quiet()
             if not unsaid(wanted, normalized(speech()[start:])):
                 break
-    deadline = time.monotonic() + (timeout or STEP_TIMEOUT)
+    keys_sent = time.monotonic()
+    deadline = keys_sent + (timeout or STEP_TIMEOUT)
     while True:
         said = normalized(speech()[start:])
         missing = unsaid(wanted, said)
         if not missing:
             heard = said.strip().replace(chr(10), " | ")
-            print(f"ok ({time.monotonic() - began:.1f} s): {what}: {heard}", flush=True)
+            now = time.monotonic()
+            print(f"ok ({now - began:.1f} s, {now - keys_sent:.1f} s after the last key): "
+                  f"{what}: {heard}", flush=True)
             return True
         if time.monotonic() > deadline:
             print(f"FAIL: {what}: Orca did not say {missing!r}", flush=True)

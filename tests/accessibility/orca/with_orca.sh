@@ -40,7 +40,9 @@ namespace)
     if [ "${PVCALC_ORCA_DEBUG:-}" = 1 ]; then
         echo "with_orca: the run's files stay in $work" >&2
     else
-        trap 'rm -rf "$work"' EXIT
+        # A removal that fails (a process still writing there) must not fail a passed run: with
+        # `set -e` a failing command in the exit trap changes the script's exit status.
+        trap 'rm -rf "$work" || echo "with_orca: $work not removed" >&2' EXIT
     fi
     mkdir -p "$work"/{home,config,data,cache,runtime}
     chmod 700 "$work/runtime"
@@ -52,6 +54,7 @@ namespace)
 
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -59,13 +62,25 @@ namespace)
     done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(cat "$work/display")
+    status=0
     PVCALC_ORCA_STAGE=session PVCALC_ORCA_WORK=$work \
-        dbus-run-session -- "$0" "$@"
+        dbus-run-session -- "$0" "$@" || status=$?
+    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    exit "$status"
     ;;
 
 session)
     work=$PVCALC_ORCA_WORK
+    # Ended before the session's files are removed, which they would go on writing into.
+    started=()
+    stop_started() {
+        kill -KILL "${started[@]}" 2>/dev/null || true
+        wait "${started[@]}" 2>/dev/null || true
+    }
+    trap stop_started EXIT
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    started+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
@@ -83,6 +98,7 @@ session)
     echo default_driver=null >"$HOME/.libao"
     speech-dispatcher --config-dir "$speechd" --timeout 0 >"$work/speechd.out" 2>&1 &
     speechd_pid=$!
+    started+=("$speechd_pid")
     for _ in $(seq 100); do
         [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
         kill -0 "$speechd_pid" 2>/dev/null || break
@@ -99,6 +115,7 @@ session)
     fi
     orca "${orca_args[@]}" >"$work/orca.out" 2>&1 &
     orca_pid=$!
+    started+=("$orca_pid")
     # Orca greets the user once it listens; 60 s covers a slow machine and bounds the wait.
     for _ in $(seq 600); do
         grep -q 'Screen reader on' "$ORCA_SPEECH" && break
