@@ -3,24 +3,13 @@
 
 #include "main_window/main_window.h"
 #include "main_window/program.h"
-#include "toolkit/application_style.h"
-#include "toolkit/fonts.h"
-#include "toolkit/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = program::answerCommandLine(argc, argv)) {
         return *status;
     }
-    program::setIdentity();
-    std::optional<QApplication> app;
-    {
-        program::DisplayGuard guard;
-        app.emplace(argc, argv);
-    }
-    toolkit::installQtChinese();
-    toolkit::installFontSubstitutions();
-    toolkit::installApplicationStyle();
+    const auto application = program::startApplication(argc, argv);
     MainWindow window;
     window.show();
-    return app->exec();
+    return application->exec();
 }

@@ -1,5 +1,6 @@
 #include "main_window/program.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "toolkit/application_style.h"
+#include "toolkit/fonts.h"
+#include "toolkit/qt_translation.h"
 
 namespace program {
 
@@ -150,6 +155,19 @@ DisplayGuard::~DisplayGuard() {
                                          message.function.c_str(), message.category.c_str());
         qt_message_output(message.type, context, message.text);
     }
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    setIdentity();
+    std::unique_ptr<QApplication> application;
+    {
+        DisplayGuard guard;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    toolkit::installQtChinese();
+    toolkit::installFontSubstitutions();
+    toolkit::installApplicationStyle();
+    return application;
 }
 
 }  // namespace program

@@ -3,7 +3,10 @@
 // answers to --help and --version, and a plain word when there is no display to open a window on.
 
 #include <QtGlobal>
+#include <memory>
 #include <optional>
+
+class QApplication;
 
 namespace program {
 
@@ -20,6 +23,11 @@ void setIdentity();
 // core dump and advice to reinstall; this says in one line that the program needs a graphical
 // display and exits with status 1. Qt's messages of that moment are held back and passed on
 // once the application stands.
+// The application object as the program runs with it: its identity, made under the display
+// guard, then Qt's Chinese texts, the font substitutions and the style, in that order. `argc` and
+// `argv` must outlive it.
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
+
 class DisplayGuard {
 public:
     DisplayGuard();
