@@ -35,7 +35,7 @@ QFont faceFont(Face face) {
         case Face::ComputeButton:
             return toolkit::windowFont(toolkit::kSongTi, 10.5, true);
         case Face::Banner:
-            return toolkit::windowFont(toolkit::kLiShu, 36, true, true);
+            return toolkit::fixedTextFont(toolkit::kLiShu, 36, true, true);
         case Face::Window:
             break;
     }

@@ -55,6 +55,25 @@ QFont windowFont(const char* family, double points, bool bold, bool italic) {
     return font;
 }
 
+QFont fixedTextFont(const char* family, double points, bool bold, bool italic) {
+    QFont font = windowFont(family, points, bold, italic);
+    // The face drawn is the first installed of the name and its stand-ins. Asking for a family's
+    // writing systems reads Qt's own list, where asking whether it exists would run the font
+    // system's substitution rules.
+    QStringList faces = standInFaces(family, kThisPlatform);
+    faces.prepend(QString::fromUtf8(family));
+    for (const QString& face : faces) {
+        const auto systems = QFontDatabase::writingSystems(face);
+        if (!systems.isEmpty()) {
+            if (systems.contains(QFontDatabase::SimplifiedChinese)) {
+                font.setStyleStrategy(QFont::NoFontMerging);
+            }
+            break;
+        }
+    }
+    return font;
+}
+
 std::optional<QFont> distinctLatinFace(const QFont& font) {
     if (kThisPlatform == FacePlatform::Windows) {
         return std::nullopt;

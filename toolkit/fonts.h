@@ -30,6 +30,12 @@ void installFontSubstitutions();
 // pixel geometry whatever font DPI the desktop reports.
 QFont windowFont(const char* family, double points, bool bold = false, bool italic = false);
 
+// windowFont() for a fixed text of common Chinese characters, which kSongTi, kLiShu and each of
+// their stand-ins hold whole. Where one of them is installed the text is drawn from that face
+// alone: a font that may fall back asks the font system to rank every installed face for it,
+// once per script, although no character needs another face. Elsewhere it falls back as usual.
+QFont fixedTextFont(const char* family, double points, bool bold = false, bool italic = false);
+
 // The face for the Latin letters and digits of texts that mix them (the captions l1, l2, l3),
 // of the font's size and style: the Linux substitute for 宋体 draws "l2" as "12". Empty where
 // the font's own face tells l from 1, as the real 宋体 on Windows does.

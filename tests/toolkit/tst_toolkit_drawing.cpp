@@ -2,6 +2,8 @@
 // the message box.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -150,6 +152,49 @@ private slots:
         QVERIFY2(ink.height() <= banner->fontMetrics().height(), "the greeting takes two lines");
         QVERIFY(ink.left() > 0 && ink.right() < banner->width() - 1);
         QVERIFY(std::abs(ink.center().x() - banner->width() / 2) <= 4);  // centred
+    }
+
+    // A fixed text draws from its face alone where the face it is drawn in is the named one or a
+    // stand-in holding Chinese, with the pixels of the font that falls back per character;
+    // drawn in any other face it keeps falling back, so a face without Chinese draws no boxes.
+    void fixedTextDrawsAsTheWindowFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("the banner's 隶书") << QString::fromUtf8(toolkit::kLiShu) << 36.0 << true
+                                         << true;
+        QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi) << 18.0 << false << false;
+        QTest::newRow("a face nothing answers to") << QStringLiteral("无此字体") << 18.0 << false
+                                                   << false;
+    }
+    void fixedTextDrawsAsTheWindowFont() {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const QByteArray name = family.toUtf8();
+        const QFont fallingBack = toolkit::windowFont(name.constData(), points, bold, italic);
+        const QFont fixed = toolkit::fixedTextFont(name.constData(), points, bold, italic);
+
+        const QString drawnIn = QFontInfo(fallingBack).family();
+        const QStringList named =
+            QStringList{family} + toolkit::standInFaces(name.constData(), toolkit::kThisPlatform);
+        const bool oneFace =
+            named.contains(drawnIn, Qt::CaseInsensitive) &&
+            QFontDatabase::writingSystems(drawnIn).contains(QFontDatabase::SimplifiedChinese);
+        QCOMPARE(bool(fixed.styleStrategy() & QFont::NoFontMerging), oneFace);
+        QCOMPARE(QFontInfo(fixed).family(), drawnIn);
+
+        const auto drawn = [](const QFont& font) {
+            QLabel label(QStringLiteral("   ") + QString::fromUtf8(kGreeting) + QLatin1Char(' '));
+            label.setFont(font);
+            label.resize(label.sizeHint());
+            return label.grab().toImage();
+        };
+        const QImage expected = drawn(fallingBack);
+        QVERIFY(hasInk(expected, expected.rect()));
+        QCOMPARE(drawn(fixed), expected);
     }
 
     // A bordered label shows its line on all four sides, also on a white ground.
