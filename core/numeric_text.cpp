@@ -296,15 +296,14 @@ std::optional<double> readFieldFrom(FieldCharacters& in) {
     return readFieldFrom(in);
 }
 
+// A digit as the field reader takes one, plain or full-width.
 bool holdsDigit(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isDigit(text[i]))
+    while (!text.empty()) {
+        const std::optional<DecodedCharacter> c = decodeUtf8(text);
+        if (c && (c->codePoint < 0x80 ? isDigit(static_cast<int>(c->codePoint))
+                                      : isDigit(plainCounterpart(c->codePoint))))
             return true;
-        // Full-width digits, U+FF10 to U+FF19: EF BC 90 to EF BC 99.
-        if (text.substr(i, 2) == "\xEF\xBC" && i + 2 < text.size() &&
-            static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
-            static_cast<unsigned char>(text[i + 2]) <= 0x99)
-            return true;
+        text.remove_prefix(c ? c->width : 1);
     }
     return false;
 }

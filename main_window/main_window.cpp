@@ -320,8 +320,9 @@ void MainWindow::Command1Clicked() {
         toolkit::announce(this, said);
         Command1->setAccessibleDescription(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        note << failureHint(*failure);
-        Command1->setAccessibleDescription(failureHint(*failure));
+        const QString failed = failureHint(*failure);
+        note << failed;
+        Command1->setAccessibleDescription(failed);
     }
     if (note.isEmpty()) {
         hint_->hide();

@@ -19,15 +19,15 @@ std::optional<int> answerCommandLine(int argc, char* argv[]);
 // which a desktop shows the program's own icon and name in its task bar.
 void setIdentity();
 
-// Held while the application object is made: when Qt finds no display it would abort with a
-// core dump and advice to reinstall; this says in one line that the program needs a graphical
-// display and exits with status 1. Qt's messages of that moment are held back and passed on
-// once the application stands.
 // The application object as the program runs with it: its identity, made under the display
 // guard, then Qt's Chinese texts, the font substitutions and the style, in that order. `argc` and
 // `argv` must outlive it.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 
+// Held while the application object is made: when Qt finds no display it would abort with a
+// core dump and advice to reinstall; this says in one line that the program needs a graphical
+// display and exits with status 1. Qt's messages of that moment are held back and passed on
+// once the application stands.
 class DisplayGuard {
 public:
     DisplayGuard();

@@ -19,6 +19,15 @@ QString withoutInvisibles(const QString& text) {
     return QString::fromStdString(core::withoutInvisibles(text.toStdString()));
 }
 
+// The values of a pasted or dropped text, each as it enters a field.
+QStringList enteredValues(const QString& text) {
+    QStringList entered;
+    for (const std::string& value : core::pastedValues(text.toStdString())) {
+        entered << QString::fromStdString(core::enteredValue(value));
+    }
+    return entered;
+}
+
 bool holdsLineBreakOrTab(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
            text.contains(QLatin1Char('\t'));
@@ -42,10 +51,7 @@ void EntryField::paste(const QString& text) {
     if (isReadOnly() || text.isEmpty()) {
         return;
     }
-    QStringList entered;
-    for (const std::string& value : core::pastedValues(text.toStdString())) {
-        entered << QString::fromStdString(core::enteredValue(value));
-    }
+    const QStringList entered = enteredValues(text);
     if (entered.size() > 1) {
         emit valuesPasted(entered);
     } else if (!entered.front().isEmpty()) {
@@ -121,16 +127,16 @@ void EntryField::dropEvent(QDropEvent* event) {
         SelectingLineEdit::dropEvent(event);
         return;
     }
-    const std::vector<std::string> values = core::pastedValues(dropped->text().toStdString());
+    const QStringList values = enteredValues(dropped->text());
     if (values.size() > 1) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        paste(dropped->text());
+        emit valuesPasted(values);
         return;
     }
     // A single value is dropped where the pointer is, as Qt places any text, but cleaned.
     QMimeData cleaned;
-    cleaned.setText(QString::fromStdString(core::enteredValue(values.front())));
+    cleaned.setText(values.front());
     QDropEvent cleanedEvent(event->position(), event->possibleActions(), &cleaned, event->buttons(),
                             event->modifiers(), event->type());
     cleanedEvent.setDropAction(event->dropAction());

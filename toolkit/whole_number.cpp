@@ -18,18 +18,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* field = qobject_cast<QLineEdit*>(watched);
         auto* label = qobject_cast<QLabel*>(watched);
-        const QString text = field ? field->text() : label->text();
         if (event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             if (field) {
                 field->selectAll();
             } else {
-                label->setSelection(0, static_cast<int>(text.size()));
+                label->setSelection(0, static_cast<int>(label->text().size()));
             }
             return true;
         }
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            const QString text = field ? field->text() : label->text();
             const QString selected = field ? field->selectedText() : label->selectedText();
             if (!selected.isEmpty() && field) {
                 return false;  // the field's own copy

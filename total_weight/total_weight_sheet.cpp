@@ -242,7 +242,7 @@ void TotalWeightSheet::buildBottomRow() {
     Label101->setIndent(kDisplayIndent);
     toolkit::giveOutWholeNumber(Label101);
     QLabel* unit =
-        toolkit::makeLabel(this, "Label102", QStringLiteral("公斤"), QRect(4320, 5160, 735, 375));
+        toolkit::makeLabel(this, "Label102", QString::fromUtf8(kUnit), QRect(4320, 5160, 735, 375));
     unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
     Command3 = makeButton(this, "Command3", "退 出", QRect(4920, 5040, 1095, 495), 12);
 
@@ -267,11 +267,11 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 
 void TotalWeightSheet::Command1Clicked() {
     const std::optional<double> total = sumOfCells(cells_);
-    showTotal(totalText(total));
+    const QString shown = totalText(total);
+    showTotal(shown);
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
-    const QString said =
-        total ? totalText(total) + QLatin1Char(' ') + QString::fromUtf8(kUnit) : totalText(total);
+    const QString said = total ? shown + QLatin1Char(' ') + QString::fromUtf8(kUnit) : shown;
     toolkit::announce(this, said);
     Command1->setAccessibleDescription(said);
     const QString note = cellsReadShort();
@@ -327,7 +327,7 @@ void TotalWeightSheet::copyTableTriggered() {
         pasteHint_->showAt(Label101, QStringLiteral("请先按 求 和，再复制整个计算"));
         return;
     }
-    const std::string unit = "公斤";
+    const std::string unit = kUnit;
     std::vector<core::TableRow> rows{{"总重", "", ""}};
     for (int number = 1; number <= kCellCount; ++number) {
         const std::string text = textOf(cell(number));
