@@ -1,9 +1,11 @@
 # Shared set-up of ./run, ./test and .ci/run: install the Debian packages that are missing,
 # then configure and build into build/. Sourced, not run.
 
+# The faces the windows are drawn in on Linux, and in the Windows tests under Wine.
+PVCALC_FONT_PACKAGES=(fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core)
 # What building and running the program needs.
-PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n)
+PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev "${PVCALC_FONT_PACKAGES[@]}"
+    qt6-translations-l10n)
 # What the test suite needs on top.
 PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth dbus-daemon
@@ -17,7 +19,7 @@ PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" nsis zip libxml2-ut
     wine wine64 xvfb xauth)
 # What the Windows build's tests under Wine need (tests/windows/).
 PVCALC_WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool xclip locales
-    fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk qt6-translations-l10n)
+    "${PVCALC_FONT_PACKAGES[@]}" qt6-translations-l10n)
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 

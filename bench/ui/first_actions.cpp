@@ -14,8 +14,7 @@
 #include <cstdlib>
 
 #include "main_window/main_window.h"
-#include "toolkit/application_style.h"
-#include "toolkit/fonts.h"
+#include "main_window/program.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ void settle() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    toolkit::installFontSubstitutions();
-    toolkit::installApplicationStyle();
+    const auto application = program::startApplication(argc, argv);
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

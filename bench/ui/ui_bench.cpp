@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "main_window/main_window.h"
-#include "toolkit/fonts.h"
+#include "main_window/program.h"
 
 namespace {
 
@@ -197,8 +197,7 @@ BENCHMARK_REGISTER_F(ShownWindow, SumOf100Cells)->Unit(benchmark::kMicrosecond)-
 int main(int argc, char** argv) {
     // The bench, unlike the program, picks its platform: no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    toolkit::installFontSubstitutions();
+    const auto application = program::startApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -18,6 +18,7 @@
 #include "toolkit/unspoken_changes.h"
 #include "total_weight/total_weight_sheet.h"
 
+using form1_test::fill;
 using form1_test::Form1;
 
 namespace {
@@ -62,12 +63,6 @@ void record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ObjectShow && source &&
         source->role() == QAccessible::Notification) {
         announced << source->text(QAccessible::Name);
-    }
-}
-
-void fill(const Form1& form, const QMap<QString, QString>& texts) {
-    for (auto it = texts.begin(); it != texts.end(); ++it) {
-        form.field(it.key())->setText(it.value());
     }
 }
 
@@ -137,7 +132,7 @@ private slots:
         const form1_expect::Mode& m = form1_expect::mode(command);
         Form1 form;
         form.choose(command);
-        for (int row = 0; row < 7; ++row) {
+        for (std::size_t row = 0; row < std::size(form1_expect::kFields); ++row) {
             const QString field = QString::fromLatin1(form1_expect::kFields[row]);
             if (!form1_expect::shows(m, field)) {
                 continue;

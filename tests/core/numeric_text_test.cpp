@@ -457,10 +457,6 @@ TEST(PatternText, DocumentedExamplesAndEdges) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // decimalForm() takes finite values only: the text rules and Compute answer for the others
 // before it is reached (Compute's own table has its out-of-range cases).
 TEST(NonFiniteValues, TextRulesAnswerForThem) {

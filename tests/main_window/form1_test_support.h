@@ -68,6 +68,26 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
+// The shown top-level windows of that objectName: the windows Form1's menu opens.
+inline QList<QWidget*> shownTopLevels(const QString& name) {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+using Fields = QList<QPair<QString, QString>>;
+
+// Sets the named fields' texts directly, as a program that fills the form would.
+inline void fill(const Form1& form, const Fields& fields) {
+    for (const auto& [name, value] : fields) {
+        form.field(name)->setText(value);
+    }
+}
+
 // The tests run without a desktop's fonts set up, so they map the faces as pvcalc's main() does.
 inline void initFonts() {
     static bool done = false;

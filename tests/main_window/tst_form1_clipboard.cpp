@@ -2,6 +2,7 @@
 // takes, and a result or a whole calculation copied out.
 
 #include <QClipboard>
+#include <functional>
 #include <QMenu>
 #include <QMimeData>
 
@@ -11,21 +12,32 @@ using form1_test::Form1;
 
 namespace {
 
-QLabel* note(const Form1& form, const char* name) {
-    return form.label(QString::fromLatin1(name));
-}
-
 // Mode 1 with D, d and L holding 219, 200 and 1000 and the focus in D, its text selected.
 void startMode1(const Form1& form) {
     form.choose("mwy");
-    form.field("Text1")->setText(QStringLiteral("219"));
-    form.field("Text2")->setText(QStringLiteral("200"));
-    form.field("Text3")->setText(QStringLiteral("1000"));
+    form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
     form.field("Text1")->setFocus(Qt::TabFocusReason);
 }
 
 QStringList fieldTexts(const Form1& form) {
     return {form.field("Text1")->text(), form.field("Text2")->text(), form.field("Text3")->text()};
+}
+
+// Triggers the item of the open context menu that `pick` chooses and closes the menu; false if
+// no menu is open or it has no such item.
+bool triggerMenuItem(const std::function<bool(const QAction*)>& pick) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        return false;
+    }
+    const QList<QAction*> items = menu->actions();
+    const auto found = std::find_if(items.begin(), items.end(), pick);
+    if (found == items.end()) {
+        return false;
+    }
+    (*found)->trigger();
+    menu->close();
+    return true;
 }
 
 QList<QStringList> spreadsheetRows(const QString& text) {
@@ -105,21 +117,21 @@ private slots:
         QApplication::clipboard()->setText(clipboard);
         QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(fieldTexts(form), fields);
-        QCOMPARE(note(form, "pasteHint")->isVisible(), !pasteNote.isEmpty());
+        QCOMPARE(form.label("pasteHint")->isVisible(), !pasteNote.isEmpty());
         if (!pasteNote.isEmpty()) {
-            QCOMPARE(note(form, "pasteHint")->text(), pasteNote);
+            QCOMPARE(form.label("pasteHint")->text(), pasteNote);
         }
 
         form.button("Command1")->click();
         QCOMPARE(form.field("Text5")->text(), result);
-        QCOMPARE(note(form, "computeHint")->isVisible(), !computeNote.isEmpty());
+        QCOMPARE(form.label("computeHint")->isVisible(), !computeNote.isEmpty());
         if (!computeNote.isEmpty()) {
-            QCOMPARE(note(form, "computeHint")->text(), computeNote);
+            QCOMPARE(form.label("computeHint")->text(), computeNote);
             // As long as that text stands: a click elsewhere leaves the note, an edit takes it.
             QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
-            QVERIFY(note(form, "computeHint")->isVisible());
+            QVERIFY(form.label("computeHint")->isVisible());
             QTest::keyClicks(form.field("Text2"), QStringLiteral("1"));
-            QVERIFY(!note(form, "computeHint")->isVisible());
+            QVERIFY(!form.label("computeHint")->isVisible());
         }
     }
 
@@ -127,26 +139,31 @@ private slots:
     // remain (Text6, Text7, Text8, Text9); in mode 4 the same paste meets the end after Text7.
     void spreadsInEnterOrder_data() {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("into");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("pasteNote");
         QTest::newRow("mode 3 from Text6")
             << "myr"
+            << "Text6"
             << "200\n12\n140\n35\n"
             << QStringList{"Text3", "Text6", "Text7", "Text8", "Text9"}
             << QStringList{"", "200", "12", "140", "35"} << QString();
         QTest::newRow("mode 4 from Text6, two fields remain")
             << "myj"
+            << "Text6"
             << "200\n12\n140\n"
             << QStringList{"Text6", "Text7"} << QStringList{"", ""}
             << "剪贴板里有 3 个数值，从此框起只有 2 个框：未粘贴";
         QTest::newRow("mode 8 from Text1") << "RJJS"
+                                           << "Text1"
                                            << "1000\t2000" << QStringList{"Text1", "Text2"}
                                            << QStringList{"1000", "2000"} << QString();
     }
     void spreadsInEnterOrder() {
         QFETCH(QString, command);
+        QFETCH(QString, into);
         QFETCH(QString, clipboard);
         QFETCH(QStringList, names);
         QFETCH(QStringList, texts);
@@ -154,16 +171,16 @@ private slots:
         Form1 form;
         QVERIFY(form.ready());
         form.choose(command);
-        QLineEdit* into = form.field(command == "RJJS" ? "Text1" : "Text6");
-        into->setFocus(Qt::TabFocusReason);
+        QLineEdit* field = form.field(into);
+        field->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(clipboard);
-        QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         for (qsizetype i = 0; i < names.size(); ++i) {
             QCOMPARE(form.field(names[i])->text(), texts[i]);
         }
-        QCOMPARE(note(form, "pasteHint")->isVisible(), !pasteNote.isEmpty());
+        QCOMPARE(form.label("pasteHint")->isVisible(), !pasteNote.isEmpty());
         if (!pasteNote.isEmpty()) {
-            QCOMPARE(note(form, "pasteHint")->text(), pasteNote);
+            QCOMPARE(form.label("pasteHint")->text(), pasteNote);
         }
     }
 
@@ -197,20 +214,14 @@ private slots:
             QContextMenuEvent event(QContextMenuEvent::Mouse, d->rect().center(),
                                     d->mapToGlobal(d->rect().center()));
             QApplication::sendEvent(d, &event);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            const QList<QAction*> items = menu->actions();
-            const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+            QVERIFY(triggerMenuItem([](const QAction* item) {
                 return item->text().startsWith(QLineEdit::tr("&Paste"));
-            });
-            QVERIFY(paste != items.end());
-            (*paste)->trigger();
-            menu->close();
+            }));
         } else if (road == "input method's paste") {
             QInputMethodEvent commit;
             commit.setCommitString(clipboard);
             QApplication::sendEvent(d, &commit);
-        } else {
+        } else if (road == "drop") {
             QMimeData mime;
             mime.setText(clipboard);
             d->clear();
@@ -220,6 +231,8 @@ private slots:
             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
             QApplication::sendEvent(d, &drop);
             QVERIFY(drop.isAccepted());
+        } else {
+            QFAIL(qPrintable("no such road: " + road));
         }
         QCOMPARE(fieldTexts(form), fields);
     }
@@ -301,15 +314,9 @@ private slots:
         } else {
             QLineEdit* result = form.field("Text5");
             emit result->customContextMenuRequested(result->rect().center());
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            const QList<QAction*> actions = menu->actions();
-            const auto found = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
-                return a->objectName() == QLatin1String("copyCalculation");
-            });
-            QVERIFY(found != actions.end());
-            (*found)->trigger();
-            menu->close();
+            QVERIFY(triggerMenuItem([](const QAction* item) {
+                return item->objectName() == QLatin1String("copyCalculation");
+            }));
         }
         const QList<QStringList> rows = spreadsheetRows(QApplication::clipboard()->text());
         const QList<QStringList> expected{
@@ -320,10 +327,7 @@ private slots:
             {"碳钢"},
             {"计算结果", "49.3701415", "kg"},
         };
-        QCOMPARE(rows.size(), expected.size());
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            QCOMPARE(rows[i], expected[i]);
-        }
+        QCOMPARE(rows, expected);
         QCOMPARE(rows.last()[1].toDouble(), form.field("Text5")->text().toDouble());
     }
 
@@ -339,8 +343,8 @@ private slots:
         QTest::keyClick(form.button("Command1"), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-        QVERIFY(note(form, "pasteHint")->isVisible());
-        QCOMPARE(note(form, "pasteHint")->text(),
+        QVERIFY(form.label("pasteHint")->isVisible());
+        QCOMPARE(form.label("pasteHint")->text(),
                  QStringLiteral("请先按 计算结果，再复制整个计算"));
     }
 };

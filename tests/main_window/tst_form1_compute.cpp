@@ -9,13 +9,8 @@ using form1_test::Form1;
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
-
-void fill(const Form1& form, const Fields& fields) {
-    for (const auto& [name, value] : fields) {
-        form.field(name)->setText(value);
-    }
-}
+using form1_test::fill;
+using form1_test::Fields;
 
 bool hasInk(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -30,6 +25,24 @@ bool hasInk(const QImage& image) {
 
 QLabel* hint(const Form1& form) {
     return form.label(QStringLiteral("computeHint"));
+}
+
+// Mode 1 with a result, a Compute that fails beside it, then keys and clicks that change
+// nothing: Tab, Shift, a click into a field and End there, a click on a caption.
+void failBesideTheOldResult(const Form1& form) {
+    form.choose("mwy");
+    fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+    form.button("Command1")->click();
+    fill(form, {{"Text1", "1e300"}});
+    form.button("Command1")->click();
+    QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
+    QVERIFY(hint(form)->isVisible());
+
+    QTest::keyClick(form.button("Command1"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
+    QTest::keyClick(form.field("Text2"), Qt::Key_End);
+    QTest::mouseClick(form.label("Label1"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -176,7 +189,18 @@ private slots:
 
     // The old result stands beside the inputs that failed: the note saying so stays through keys
     // and clicks that change nothing and through a pause, and goes when what failed changes.
-    void failureNoteStaysWhileTheOldResultStands_data() {
+    void failureNoteStaysThroughKeysClicksAndAPause() {
+        Form1 form;
+        QVERIFY(form.ready());
+        failBesideTheOldResult(form);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTest::qWait(6500);
+        QVERIFY(hint(form)->isVisible());
+        QCOMPARE(hint(form)->text(), QStringLiteral("无法计算：数值超出范围"));
+    }
+    void failureNoteGoesWhenWhatFailedChanges_data() {
         QTest::addColumn<QString>("change");
         QTest::newRow("an edit") << "edit";
         QTest::newRow("a paste") << "paste";
@@ -185,24 +209,14 @@ private slots:
         QTest::newRow("Reset") << "reset";
         QTest::newRow("a Compute that succeeds") << "compute";
     }
-    void failureNoteStaysWhileTheOldResultStands() {
+    void failureNoteGoesWhenWhatFailedChanges() {
         QFETCH(QString, change);
         Form1 form;
         QVERIFY(form.ready());
-        form.choose("mwy");
-        fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
-        form.button("Command1")->click();
-        fill(form, {{"Text1", "1e300"}});
-        form.button("Command1")->click();
-        QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
-        QVERIFY(hint(form)->isVisible());
-
-        QTest::keyClick(form.button("Command1"), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
-        QTest::mouseClick(form.field("Text2"), Qt::LeftButton);
-        QTest::keyClick(form.field("Text2"), Qt::Key_End);
-        QTest::mouseClick(form.label("Label1"), Qt::LeftButton);
-        QTest::qWait(6500);
+        failBesideTheOldResult(form);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(hint(form)->isVisible());
         QCOMPARE(hint(form)->text(), QStringLiteral("无法计算：数值超出范围"));
 

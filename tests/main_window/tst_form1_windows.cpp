@@ -5,19 +5,7 @@
 
 using form1_test::Form1;
 
-namespace {
-
-QList<QWidget*> shownTopLevels(const QString& name) {
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible()) {
-            found << window;
-        }
-    }
-    return found;
-}
-
-}  // namespace
+using form1_test::shownTopLevels;
 
 class Form1WindowsTest : public QObject {
     Q_OBJECT

@@ -105,9 +105,7 @@ private slots:
     // rows and columns whose numbers read back as shown.
     void copiesToAnotherProgram() {
         const Form1& form = *form_;
-        form.field("Text1")->setText(QStringLiteral("219"));
-        form.field("Text2")->setText(QStringLiteral("200"));
-        form.field("Text3")->setText(QStringLiteral("1000"));
+        form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
         form.button("Command1")->click();
         QLineEdit* result = form.field("Text5");
         const QPoint at = result->mapToGlobal(QPoint(result->width() - 10, result->height() / 2));

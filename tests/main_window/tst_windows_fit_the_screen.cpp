@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "form1_test_support.h"
 #include "main_window/main_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -26,15 +27,6 @@
 #endif
 
 namespace {
-
-QWidget* shownTopLevel(const QString& name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 QRect available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -154,7 +146,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         const QRect owner = mainWindow.frameGeometry();
         mainWindow.findChild<QAction*>(command)->trigger();
-        QWidget* opened = shownTopLevel(window);
+        QWidget* opened = form1_test::shownTopLevels(window).value(0);
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         QCoreApplication::processEvents();  // the place is looked at again once it is shown

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "toolkit/entry_field.h"
 #include "total_weight/total_weight_sheet.h"
 
 using CellTexts = QMap<int, QString>;  // cell number → text; cells not named stay empty
@@ -23,9 +24,7 @@ private slots:
     void sheetCopiesOut();
 
 private:
-    QLineEdit* cell(int number) const {
-        return sheet_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
-    }
+    QLineEdit* cell(int number) const { return sheet_->cell(number); }
     QLabel* label(const char* name) const {
         return sheet_->findChild<QLabel*>(QString::fromLatin1(name));
     }

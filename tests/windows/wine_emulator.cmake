@@ -8,12 +8,9 @@ endif()
 
 # The MinGW runtime DLLs, where the compiler keeps them.
 set(dll_dirs "")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-  endif()
+include(${PROJECT_SOURCE_DIR}/packaging/windows/mingw_runtime.cmake)
+pvcalc_mingw_runtime(mingw_runtime)
+foreach(found ${mingw_runtime})
   get_filename_component(dir "${found}" DIRECTORY)
   list(APPEND dll_dirs "${dir}")
 endforeach()
@@ -24,11 +21,12 @@ list(REMOVE_DUPLICATES dll_dirs)
 
 # The offscreen platform on Windows reads fonts from one folder: the faces the Linux tests see.
 set(PVCALC_WINE_FONT_DIR ${CMAKE_BINARY_DIR}/wine-fonts)
-file(GLOB font_files /usr/share/fonts/truetype/arphic/*.ttc /usr/share/fonts/opentype/noto/*CJK*.ttc
-     /usr/share/fonts/truetype/dejavu/*.ttf)
-if(NOT font_files)
+file(GLOB cjk_fonts /usr/share/fonts/truetype/arphic/*.ttc /usr/share/fonts/opentype/noto/*CJK*.ttc)
+if(NOT cjk_fonts)
   message(FATAL_ERROR "No CJK fonts found: install fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk")
 endif()
+file(GLOB latin_fonts /usr/share/fonts/truetype/dejavu/*.ttf)
+set(font_files ${cjk_fonts} ${latin_fonts})
 file(REMOVE_RECURSE ${PVCALC_WINE_FONT_DIR})
 file(MAKE_DIRECTORY ${PVCALC_WINE_FONT_DIR})
 foreach(font ${font_files})
