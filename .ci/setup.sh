@@ -6,9 +6,13 @@ PVCALC_FONT_PACKAGES=(fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-
 # What building and running the program needs.
 PVCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev "${PVCALC_FONT_PACKAGES[@]}"
     qt6-translations-l10n)
-# What the test suite needs on top.
-PVCALC_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    g++-mingw-w64-x86-64-posix wine wine64 libx11-dev libxdamage-dev xvfb xauth dbus-daemon
+# What configuring the whole tree finds, the tests and benchmarks included, so that ./run and
+# ./test share one build folder with one configuration.
+PVCALC_CONFIGURE_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xauth
+    dbus-daemon)
+# What running the test suite needs on top.
+PVCALC_TEST_PACKAGES=("${PVCALC_CONFIGURE_PACKAGES[@]}" desktop-file-utils appstream
+    g++-mingw-w64-x86-64-posix wine wine64
     xclip xdotool orca speech-dispatcher openbox x11-utils at-spi2-core python3-pyatspi)
 # What .ci/run needs to build the Debian package and watch the installed program start.
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
@@ -51,11 +55,11 @@ pvcalc_install() {
     "${as[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}"
 }
 
-# pvcalc_build PRESET [CACHE ARGS...]: configure and build with a preset of CMakePresets.json
-# ("default" builds into build/).
+# pvcalc_build PRESET [BUILD ARGS...]: configure and build with a preset of CMakePresets.json
+# ("default" builds into build/); "--target pvcalc" builds only the program.
 pvcalc_build() {
     local preset=$1
     shift
-    cmake --preset "$preset" "$@"
-    cmake --build --preset "$preset" --parallel
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$@"
 }

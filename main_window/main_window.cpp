@@ -35,7 +35,7 @@ namespace {
 
 struct Command {
     const char* name;
-    const char* caption;
+    const char* caption;  // nullptr for a mode command, whose title and key its layout holds
     void (MainWindow::*handler)();
 };
 struct Menu {
@@ -43,30 +43,6 @@ struct Menu {
     const char* caption;
     std::vector<Command> commands;
 };
-
-// Where Enter in an input field sends the focus, by the mode number m read at that moment.
-struct EnterMove {
-    const char* from;
-    bool (*applies)(double m);
-    const char* to;
-};
-const EnterMove kEnterMoves[] = {
-    {"Text1", [](double) { return true; }, "Text2"},
-    {"Text2", [](double m) { return m != 8; }, "Text3"},
-    {"Text2", [](double m) { return m == 8; }, "Command1"},
-    {"Text3", [](double m) { return m >= 3 && m < 6; }, "Text6"},
-    {"Text3", [](double m) { return !(m >= 3 && m < 6); }, "Command1"},
-    {"Text6", [](double m) { return m < 5; }, "Text7"},
-    {"Text6", [](double m) { return !(m < 5); }, "Command1"},
-    {"Text7", [](double m) { return m == 3; }, "Text8"},
-    {"Text7", [](double m) { return m != 3; }, "Command1"},
-    {"Text8", [](double) { return true; }, "Text9"},
-    {"Text9", [](double) { return true; }, "Command1"},
-};
-
-const char* const kTabOrder[] = {"Text5",    "Text1", "Text2",   "Text3",  "Text6",
-                                 "Text7",    "Text8", "Text9",   "Check1", "Check2",
-                                 "Command1", "Text4", "Command2"};
 
 QString failureHint(core::Failure failure) {
     switch (failure) {
@@ -108,26 +84,30 @@ void MainWindow::buildMenus() {
     static const std::vector<Menu> menus{
         {"mw",
          "重量计算&W",
-         {{"mwy", "圆桶重量&Y", &MainWindow::mwyClicked},
-          {"mwl", "立方体重量&L", &MainWindow::mwlClicked},
+         {{"mwy", nullptr, &MainWindow::mwyClicked},
+          {"mwl", nullptr, &MainWindow::mwlClicked},
           {"mwz", "总重&Z", &MainWindow::mwzClicked}}},
         {"my",
          "装配参数计算&Y",
-         {{"myj", "接管高度&J", &MainWindow::myjClicked},
-          {"myr", "耳座安装尺寸&R", &MainWindow::myrClicked},
-          {"RJJS", "容积计算&R", &MainWindow::RJJSClicked}}},
+         {{"myj", nullptr, &MainWindow::myjClicked},
+          {"myr", nullptr, &MainWindow::myrClicked},
+          {"RJJS", nullptr, &MainWindow::RJJSClicked}}},
         {"hrmj",
          "换热面积&M",
-         {{"JTHM", "夹套换热面积&J", &MainWindow::JTHMClicked},
-          {"PGHM", "盘管换热面积&P", &MainWindow::PGHMClicked},
-          {"HRHM", "换热管换热面积&H", &MainWindow::HRHMClicked}}},
+         {{"JTHM", nullptr, &MainWindow::JTHMClicked},
+          {"PGHM", nullptr, &MainWindow::PGHMClicked},
+          {"HRHM", nullptr, &MainWindow::HRHMClicked}}},
         {"HELP", "帮助&H", {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
     };
     for (const Menu& menu : menus) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.caption));
         qmenu->setObjectName(QString::fromLatin1(menu.name));
         for (const Command& command : menu.commands) {
-            QAction* action = qmenu->addAction(QString::fromUtf8(command.caption));
+            const mode_layouts::ModeLayout* layout = mode_layouts::layoutOf(command.name);
+            QAction* action =
+                qmenu->addAction(layout ? QString::fromUtf8(layout->title) + QLatin1Char('&') +
+                                              QLatin1Char(layout->accessKey)
+                                        : QString::fromUtf8(command.caption));
             action->setObjectName(QString::fromLatin1(command.name));
             connect(action, &QAction::triggered, this, command.handler);
         }
@@ -135,8 +115,9 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::setTabOrderChain() {
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
-        setTabOrder(control<QWidget>(kTabOrder[i - 1]), control<QWidget>(kTabOrder[i]));
+    const auto& order = mode_layouts::tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(control<QWidget>(order[i - 1]), control<QWidget>(order[i]));
     }
 }
 
@@ -185,11 +166,8 @@ void MainWindow::HRHMClicked() {
 }
 
 void MainWindow::setUpMode(const char* command) {
-    const auto& layouts = mode_layouts::modeLayouts();
-    const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& candidate) {
-        return std::string_view(candidate.command) == command;
-    });
-    Q_ASSERT(layout != layouts.end());
+    const mode_layouts::ModeLayout* layout = mode_layouts::layoutOf(command);
+    Q_ASSERT(layout);
     if (!controlsBuilt_) {
         buildControls(Stage::FirstModeCommand);
         controlsBuilt_ = true;
@@ -367,7 +345,7 @@ QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     if (!mode) {
         return nullptr;
     }
-    for (const EnterMove& move : kEnterMoves) {
+    for (const mode_layouts::EnterMove& move : mode_layouts::enterMoves()) {
         if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
             return control<QWidget>(move.to);
         }

@@ -35,15 +35,6 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-// A menu caption without its access key: "圆桶重量&Y" → "圆桶重量".
-QString withoutAccessKey(QString caption) {
-    const qsizetype mark = caption.lastIndexOf(QLatin1Char('&'));
-    if (mark >= 0 && mark == caption.size() - 2) {
-        caption.truncate(mark);
-    }
-    return caption.remove(QLatin1Char('&'));
-}
-
 }  // namespace
 
 void MainWindow::buildClipboardCommands() {
@@ -118,13 +109,7 @@ void MainWindow::copyCalculationTriggered() {
     }
 
     std::vector<core::TableRow> rows;
-    const auto& layouts = mode_layouts::modeLayouts();
-    const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& candidate) {
-        return QString::number(candidate.mode) == Tag;
-    });
-    rows.push_back(
-        {utf8(withoutAccessKey(findChild<QAction*>(QLatin1String(layout->command))->text())), "",
-         ""});
+    rows.push_back({mode_layouts::layoutOfTag(utf8(Tag))->title, "", ""});
     for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
         const mode_layouts::Row& row = rowOf(field);
         const auto* unit = control<QLabel>(row.unit);

@@ -37,6 +37,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "mwy",
             .mode = 1,
+            .title = "圆桶重量",
+            .accessKey = 'Y',
             .emptied = kWeightFields,
             .early = kNone,
             .fieldLeft = kWideField,
@@ -51,6 +53,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "mwl",
             .mode = 2,
+            .title = "立方体重量",
+            .accessKey = 'L',
             .emptied = kWeightFields,
             .early = {{"Check1", false}, {"Check2", true}},
             .fieldLeft = kWideField,
@@ -65,6 +69,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "myr",
             .mode = 3,
+            .title = "耳座安装尺寸",
+            .accessKey = 'R',
             .emptied = kAllFields,
             .early = kBothUnticked,
             .fieldLeft = kNarrowField,
@@ -78,6 +84,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "myj",
             .mode = 4,
+            .title = "接管高度",
+            .accessKey = 'J',
             .emptied = kChoiceFields,
             .early = kNone,
             .fieldLeft = kNarrowField,
@@ -91,6 +99,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "JTHM",
             .mode = 5,
+            .title = "夹套换热面积",
+            .accessKey = 'J',
             .emptied = kAllFields,
             .early = kBothUnticked,
             .fieldLeft = kWideField,
@@ -105,6 +115,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "PGHM",
             .mode = 6,
+            .title = "盘管换热面积",
+            .accessKey = 'P',
             .emptied = kAllFields,
             .early = kBothUnticked,
             .fieldLeft = kWideField,
@@ -119,6 +131,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "HRHM",
             .mode = 7,
+            .title = "换热管换热面积",
+            .accessKey = 'H',
             .emptied = kAllFields,
             .early = kBothUnticked,
             .fieldLeft = kWideField,
@@ -133,6 +147,8 @@ const std::array<ModeLayout, 8>& modeLayouts() {
         {
             .command = "RJJS",
             .mode = 8,
+            .title = "容积计算",
+            .accessKey = 'R',
             .emptied = kChoiceFields,
             .early = kNone,
             .fieldLeft = kNarrowField,
@@ -144,6 +160,48 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .late = {{"Check2", false}, {"Check1", true}},
         },
     }};
+    return table;
+}
+
+const ModeLayout* layoutOf(std::string_view command) {
+    for (const ModeLayout& layout : modeLayouts()) {
+        if (command == layout.command) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+const ModeLayout* layoutOfTag(std::string_view tag) {
+    for (const ModeLayout& layout : modeLayouts()) {
+        if (tag.size() == 1 && tag.front() == char('0' + layout.mode)) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<EnterMove>& enterMoves() {
+    static const std::vector<EnterMove> table{
+        {"Text1", [](double) { return true; }, "Text2"},
+        {"Text2", [](double m) { return m != 8; }, "Text3"},
+        {"Text2", [](double m) { return m == 8; }, "Command1"},
+        {"Text3", [](double m) { return m >= 3 && m < 6; }, "Text6"},
+        {"Text3", [](double m) { return !(m >= 3 && m < 6); }, "Command1"},
+        {"Text6", [](double m) { return m < 5; }, "Text7"},
+        {"Text6", [](double m) { return !(m < 5); }, "Command1"},
+        {"Text7", [](double m) { return m == 3; }, "Text8"},
+        {"Text7", [](double m) { return m != 3; }, "Command1"},
+        {"Text8", [](double) { return true; }, "Text9"},
+        {"Text9", [](double) { return true; }, "Command1"},
+    };
+    return table;
+}
+
+const std::vector<const char*>& tabOrder() {
+    static const std::vector<const char*> table{"Text5",    "Text1", "Text2",   "Text3",  "Text6",
+                                                "Text7",    "Text8", "Text9",   "Check1", "Check2",
+                                                "Command1", "Text4", "Command2"};
     return table;
 }
 

@@ -28,6 +28,8 @@ struct BoxSetting {
 struct ModeLayout {
     const char* command;               // objectName of the menu command
     int mode;                          // stored in Tag as text
+    const char* title;                 // the menu command's caption, also the calculation's name
+    char accessKey;                    // the caption's underlined letter
     std::vector<const char*> emptied;  // in this order, before Label9
     std::vector<BoxSetting> early;     // before Tag is written
     int fieldLeft;
@@ -39,6 +41,21 @@ struct ModeLayout {
     std::vector<BoxSetting> late;         // after the captions
 };
 const std::array<ModeLayout, 8>& modeLayouts();
+// The layout of that menu command; nullptr for a command that is not a mode command.
+const ModeLayout* layoutOf(std::string_view command);
+// The layout whose mode number is written `tag`; nullptr for an empty or any other text.
+const ModeLayout* layoutOfTag(std::string_view tag);
+
+// Where Enter in an input field sends the focus, by the mode number m read at that moment.
+struct EnterMove {
+    const char* from;
+    bool (*applies)(double m);
+    const char* to;
+};
+const std::vector<EnterMove>& enterMoves();
+
+// The window's Tab order, the same in every mode: hidden controls are passed over.
+const std::vector<const char*>& tabOrder();
 
 // The controls whose visibility the mode commands set (the pictures aside), and the modes
 // that show them.
