@@ -7,8 +7,10 @@
 #include <QWindow>
 
 #include "about/native_owner.h"
+#include "about/system_platforms.h"
 #include "toolkit/geometry.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
 
@@ -31,7 +33,7 @@ QPointer<AboutBox>& openBox() {
 }  // namespace
 
 AboutBox* openAboutBox(QWidget* mainWindow) {
-    return openAboutBox(mainWindow, makeSystemPlatform);
+    return openAboutBox(mainWindow, sysinfo::makeSystemPlatform);
 }
 
 AboutBox* openAboutBox(QWidget* mainWindow, const PlatformFactory& makePlatform) {
@@ -52,7 +54,7 @@ AboutBox::AboutBox(const PlatformFactory& makePlatform, QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       mainWindow_(mainWindow),
-      platform_(makePlatform(this)) {
+      platform_(makePlatform()) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(toolkit::sizeFromTwips(5730, 3555));
@@ -155,5 +157,7 @@ void AboutBox::cmdOKClicked() {
 }
 
 void AboutBox::cmdSysInfoClicked() {
-    sysinfo::StartSysInfo(*platform_);
+    sysinfo::StartSysInfo(*platform_, [this](const std::string& caption, const std::string& text) {
+        toolkit::showMessage(this, QString::fromStdString(caption), QString::fromStdString(text));
+    });
 }

@@ -22,14 +22,11 @@ class AboutBox;
 // box is open, else bringing the open one to the front. Returns the box, which owns itself.
 AboutBox* openAboutBox(QWidget* mainWindow);
 
-// Makes the launcher's platform for a new box, which shows its messages over `box`.
-using PlatformFactory = std::function<std::unique_ptr<sysinfo::Platform>(QWidget* box)>;
+// Makes the launcher's platform for a new box.
+using PlatformFactory = std::function<std::unique_ptr<sysinfo::Platform>()>;
 
 // As above, with the launcher running on the platform that `makePlatform` gives a new box.
 AboutBox* openAboutBox(QWidget* mainWindow, const PlatformFactory& makePlatform);
-
-// The operating system's platform: the registry on Windows, elsewhere one without any.
-std::unique_ptr<sysinfo::Platform> makeSystemPlatform(QWidget* box);
 
 class AboutBox final : public QDialog {
     Q_OBJECT

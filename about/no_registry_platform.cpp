@@ -4,9 +4,6 @@
 
 namespace sysinfo {
 
-NoRegistryPlatform::NoRegistryPlatform(MessageBoxFunction showMessage)
-    : showMessage_(std::move(showMessage)) {}
-
 Status NoRegistryPlatform::openKey(RootKey, const std::string&, std::uint32_t, KeyHandle&) {
     return kErrorFileNotFound;
 }
@@ -26,10 +23,6 @@ bool NoRegistryPlatform::fileExists(const std::string& path) {
 // No key is ever found, so nothing names a program to start.
 bool NoRegistryPlatform::startProgram(const std::string&) {
     return false;
-}
-
-void NoRegistryPlatform::showMessage(const std::string& caption, const std::string& text) {
-    showMessage_(caption, text);
 }
 
 }  // namespace sysinfo

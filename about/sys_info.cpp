@@ -71,7 +71,7 @@ bool GetKeyValue(Platform& platform, RootKey KeyRoot, const std::string& KeyName
     return false;
 }
 
-void StartSysInfo(Platform& platform) {
+void StartSysInfo(Platform& platform, const TellUser& tellUser) {
     try {
         std::string program;
         if (GetKeyValue(platform, RootKey::LocalMachine, kLookup1Key, kLookup1Value, program)) {
@@ -91,7 +91,7 @@ void StartSysInfo(Platform& platform) {
     } catch (...) {
         // Whatever went wrong, the user is told the same thing below.
     }
-    platform.showMessage(kProgramTitle, kUnavailableText);
+    tellUser(kProgramTitle, kUnavailableText);
 }
 
 }  // namespace sysinfo

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -37,6 +38,7 @@ inline constexpr char kUnavailableText[] = "此时系统信息不可用";
 
 // What the launcher needs from the operating system. The registry calls answer as their
 // advapi32 namesakes do; any of the calls may also throw, which the launcher treats as a failure.
+// Telling the user is not the system's part: the caller passes it to StartSysInfo.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -53,9 +55,11 @@ public:
     virtual bool fileExists(const std::string& path) = 0;
     // Starts the program stored at `path` without waiting for it; false if it cannot start.
     virtual bool startProgram(const std::string& path) = 0;
-    // A modal box with a single OK button; returns when it is pressed.
-    virtual void showMessage(const std::string& caption, const std::string& text) = 0;
 };
+
+// Shows the user a message, in the program a modal box with a single OK button; returns once it
+// has been read.
+using TellUser = std::function<void(const std::string& caption, const std::string& text)>;
 
 // Reads one value as text into KeyVal: a string without its terminating NUL, a 32-bit number in
 // unsigned decimal, any other type leaves KeyVal as passed. False, with KeyVal empty, when the
@@ -64,7 +68,7 @@ bool GetKeyValue(Platform& platform, RootKey KeyRoot, const std::string& KeyName
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // Starts the program named by lookup 1, else MSINFO32.EXE in the folder named by lookup 2;
-// shows kUnavailableText when neither can start or anything on the way fails.
-void StartSysInfo(Platform& platform);
+// tells the user kUnavailableText when neither can start or anything on the way fails.
+void StartSysInfo(Platform& platform, const TellUser& tellUser);
 
 }  // namespace sysinfo

@@ -22,9 +22,6 @@ HKEY rootHandle(RootKey root) {
 
 }  // namespace
 
-WindowsPlatform::WindowsPlatform(MessageBoxFunction showMessage)
-    : showMessage_(std::move(showMessage)) {}
-
 Status WindowsPlatform::openKey(RootKey root, const std::string& path, std::uint32_t access,
                                 KeyHandle& key) {
     HKEY opened = nullptr;
@@ -73,10 +70,6 @@ bool WindowsPlatform::startProgram(const std::string& path) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
-}
-
-void WindowsPlatform::showMessage(const std::string& caption, const std::string& text) {
-    showMessage_(caption, text);
 }
 
 }  // namespace sysinfo

@@ -100,7 +100,7 @@ private:
 
     QWidget* mainWindow_ = nullptr;
     FakePlatform* fake_ = nullptr;  // owned by the open box
-    PlatformFactory makeFake_ = [this](QWidget*) {
+    PlatformFactory makeFake_ = [this] {
         auto platform = std::make_unique<FakePlatform>();
         fake_ = platform.get();
         return platform;
@@ -335,7 +335,7 @@ void AboutBoxTest::runsTheLauncher() {
     // An access key presses its button the way a click would show, a moment later.
     QTRY_COMPARE(fake_->started.size(), 1u);
     QCOMPARE(fake_->started.front(), kTool);
-    QVERIFY(fake_->messages.empty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);  // no message over the box
     QCoreApplication::processEvents();
     QVERIFY(!box.isNull());
     QVERIFY(box->isVisible());

@@ -76,8 +76,11 @@ public:
         throwIf("start");
         return programsStart && files.count(path) == 1;
     }
-    void showMessage(const std::string& caption, const std::string& text) override {
-        messages.emplace_back(caption, text);
+    // What the launcher tells the user, kept in `messages`.
+    sysinfo::TellUser tellUser() {
+        return [this](const std::string& caption, const std::string& text) {
+            messages.emplace_back(caption, text);
+        };
     }
 
     std::size_t keysLeftOpen() const { return keyPaths_.size(); }

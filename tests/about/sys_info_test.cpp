@@ -67,7 +67,7 @@ TEST(StartSysInfo, StartsLookup1AsItStandsWithoutTryingLookup2) {
     platform.setString(kLookup1Key, kLookup1Value, kTool);
     platform.setString(kLookup2Key, kLookup2Value, "C:\\Windows");
     platform.files = {kTool, "C:\\Windows\\MSINFO32.EXE"};
-    sysinfo::StartSysInfo(platform);
+    sysinfo::StartSysInfo(platform, platform.tellUser());
     EXPECT_EQ(platform.started, std::vector<std::string>{kTool});
     EXPECT_EQ(platform.openedKeys, std::vector<std::string>{kLookup1Key});
     EXPECT_TRUE(platform.messages.empty());
@@ -77,7 +77,7 @@ TEST(StartSysInfo, StartsMsinfo32InTheFolderOfLookup2) {
     FakePlatform platform;
     platform.setString(kLookup2Key, kLookup2Value, "C:\\Tools");
     platform.files = {"C:\\Tools\\MSINFO32.EXE"};
-    sysinfo::StartSysInfo(platform);
+    sysinfo::StartSysInfo(platform, platform.tellUser());
     EXPECT_EQ(platform.started, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"});
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.keysLeftOpen(), 0u);
@@ -115,7 +115,7 @@ TEST_P(LauncherFailure, EndsInTheMessage) {
     }
     platform.programsStart = c.programsStart;
     platform.throwIn = c.throwIn;
-    sysinfo::StartSysInfo(platform);
+    sysinfo::StartSysInfo(platform, platform.tellUser());
     expectUnavailableMessage(platform);
     EXPECT_EQ(platform.started.size(), c.startAttempts);
     EXPECT_EQ(platform.keysLeftOpen(), 0u);
@@ -142,7 +142,7 @@ TEST(StartSysInfo, ExpandableLookup1CountsAsFoundAndEmpty) {
                       std::vector<unsigned char>(bytes, bytes + expandable.size() + 1));
     platform.setString(kLookup2Key, kLookup2Value, "C:\\Tools");
     platform.files = {"C:\\Tools\\MSINFO32.EXE"};
-    sysinfo::StartSysInfo(platform);
+    sysinfo::StartSysInfo(platform, platform.tellUser());
     EXPECT_EQ(platform.started, std::vector<std::string>{""});
     EXPECT_EQ(platform.openedKeys, std::vector<std::string>{kLookup1Key});
     expectUnavailableMessage(platform);
@@ -150,11 +150,10 @@ TEST(StartSysInfo, ExpandableLookup1CountsAsFoundAndEmpty) {
 
 TEST(NoRegistryPlatform, EndsInTheMessage) {
     std::vector<std::pair<std::string, std::string>> shown;
-    sysinfo::NoRegistryPlatform platform(
-        [&shown](const std::string& caption, const std::string& text) {
-            shown.emplace_back(caption, text);
-        });
-    sysinfo::StartSysInfo(platform);
+    sysinfo::NoRegistryPlatform platform;
+    sysinfo::StartSysInfo(platform, [&shown](const std::string& caption, const std::string& text) {
+        shown.emplace_back(caption, text);
+    });
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].second, "此时系统信息不可用");
 }

@@ -30,7 +30,7 @@ void check(bool ok, const std::string& what) {
     }
 }
 
-// The real platform, with what the steps asked of it on record and the message box replaced.
+// The real platform, with what the steps asked of it and told the user on record.
 class RecordingPlatform final : public sysinfo::Platform {
 public:
     sysinfo::Status openKey(sysinfo::RootKey root, const std::string& path, std::uint32_t access,
@@ -58,8 +58,11 @@ public:
         startCalls.emplace_back(path, started);
         return started;
     }
-    void showMessage(const std::string& caption, const std::string& text) override {
-        real_.showMessage(caption, text);
+    // What the launcher tells the user, kept in `messages` instead of a message box.
+    sysinfo::TellUser tellUser() {
+        return [this](const std::string& caption, const std::string& text) {
+            messages.emplace_back(caption, text);
+        };
     }
 
     void checkKeysHandled(const std::string& what) const {
@@ -76,9 +79,7 @@ public:
     std::vector<std::pair<std::string, std::string>> messages;
 
 private:
-    sysinfo::WindowsPlatform real_{[this](const std::string& caption, const std::string& text) {
-        messages.emplace_back(caption, text);
-    }};
+    sysinfo::WindowsPlatform real_;
 };
 
 int checkValues() {
@@ -144,7 +145,7 @@ int checkLaunch(int argc, char** argv) {
     const bool lookup1Only = last == "lookup1-only";
 
     RecordingPlatform platform;
-    sysinfo::StartSysInfo(platform);
+    sysinfo::StartSysInfo(platform, platform.tellUser());
     platform.checkKeysHandled("launch");
 
     check(!platform.openedPaths.empty() && platform.openedPaths.front() == sysinfo::kLookup1Key,
