@@ -71,6 +71,7 @@ struct Mode {
     std::array<const char*, 7> captions;  // Label1 to Label7; nullptr where the mode sets none
     std::vector<const char*> fields;      // shown, top to bottom: the Enter chain before Command1
     const char* unit;
+    const char* emptied;  // the fields the command empties: "1235" is Text1, Text2, Text3, Text5
 };
 
 inline const std::vector<Mode>& modes() {
@@ -83,7 +84,8 @@ inline const std::vector<Mode>& modes() {
          {"圆柱体外径（D）", "圆柱体内径（d）", "圆柱体长度（L）", nullptr, nullptr, " 不锈钢",
           " 碳钢"},
          {"Text1", "Text2", "Text3"},
-         "kg"},
+         "kg",
+         "1235"},
         {"mwl",
          2,
          false,
@@ -91,7 +93,8 @@ inline const std::vector<Mode>& modes() {
          {3840, 120, 3495, 2295},
          {"立方体长（a）", "立方体宽（b）", "立方体高（h）", nullptr, nullptr, " 不锈钢", " 碳钢"},
          {"Text1", "Text2", "Text3"},
-         "kg"},
+         "kg",
+         "1235"},
         {"myr",
          3,
          true,
@@ -99,7 +102,8 @@ inline const std::vector<Mode>& modes() {
          {2800, 80, 4600, 4000},
          {"  Dn", "  δn", "  δ3", "  b2", "  δ2", "  l2", "  S1"},
          {"Text1", "Text2", "Text3", "Text6", "Text7", "Text8", "Text9"},
-         "mm"},
+         "mm",
+         "123456789"},
         {"myj",
          4,
          true,
@@ -107,7 +111,8 @@ inline const std::vector<Mode>& modes() {
          {2800, 120, 4200, 3800},
          {"  Dn", "  δn", "  dn", "  δ", "  x", "       椭圆", "       圆桶"},
          {"Text1", "Text2", "Text3", "Text6", "Text7"},
-         "mm"},
+         "mm",
+         "12356789"},
         {"JTHM",
          5,
          false,
@@ -115,7 +120,8 @@ inline const std::vector<Mode>& modes() {
          {3840, 120, 3495, 3000},
          {" 筒体内径Dn", " 筒体厚度δ", " 夹套长度L", " 内封头表面积S", nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3", "Text6"},
-         "M2"},
+         "M2",
+         "123456789"},
         {"PGHM",
          6,
          false,
@@ -123,7 +129,8 @@ inline const std::vector<Mode>& modes() {
          {3840, 120, 3600, 3800},
          {" 盘管中直径 di", " 盘管直径 d", " 圈数 N", nullptr, nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3"},
-         "M2"},
+         "M2",
+         "123456789"},
         {"HRHM",
          7,
          false,
@@ -131,7 +138,8 @@ inline const std::vector<Mode>& modes() {
          {3840, 120, 3495, 3000},
          {" 换热管直径 d", " 换热管长度 L", " 换热管根数 ", nullptr, nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3"},
-         "M2"},
+         "M2",
+         "123456789"},
         {"RJJS",
          8,
          true,
@@ -139,7 +147,8 @@ inline const std::vector<Mode>& modes() {
          {3960, 120, 3495, 3180},
          {"  Dn", "  H", nullptr, nullptr, nullptr, "       椭圆", "       圆桶"},
          {"Text1", "Text2"},
-         "M3"},
+         "M3",
+         "12356789"},
     };
     return table;
 }

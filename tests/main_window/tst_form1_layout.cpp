@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <string_view>
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
@@ -49,8 +50,9 @@ private slots:
             if (QLatin1String(place.name) == QLatin1String(expect::mode(command).picture)) {
                 continue;
             }
-            QVERIFY2(child(form.get(), place.name)->geometry() == toolkit::rectFromTwips(place.twips),
-                     place.name);
+            QVERIFY2(
+                child(form.get(), place.name)->geometry() == toolkit::rectFromTwips(place.twips),
+                place.name);
         }
         QCOMPARE(form.button("Command1")->text(), QStringLiteral("计算结果"));
         QCOMPARE(form.button("Command2")->text(), QStringLiteral("归 零"));
@@ -247,16 +249,15 @@ private slots:
     void modeCommandEmptiesFields_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("emptied");
-        const QStringList weight{"Text1", "Text2", "Text3", "Text5"};
-        const QStringList choice = weight + QStringList{"Text6", "Text7", "Text8", "Text9"};
-        // Text4 too, but the pair set afterwards may write it again: the pair's own test.
-        const QStringList all = choice;
-        QTest::newRow("mwy") << "mwy" << weight;
-        QTest::newRow("mwl") << "mwl" << weight;
-        QTest::newRow("myj") << "myj" << choice;
-        QTest::newRow("RJJS") << "RJJS" << choice;
-        for (const char* command : {"myr", "JTHM", "PGHM", "HRHM"}) {
-            QTest::newRow(command) << command << all;
+        for (const expect::Mode& mode : expect::modes()) {
+            QStringList emptied;
+            // Text4 too, but the pair set afterwards may write it again: the pair's own test.
+            for (const char digit : std::string_view(mode.emptied)) {
+                if (digit != '4') {
+                    emptied << QStringLiteral("Text%1").arg(digit);
+                }
+            }
+            QTest::newRow(mode.command) << mode.command << emptied;
         }
     }
     void modeCommandEmptiesFields() {

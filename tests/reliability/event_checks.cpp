@@ -31,7 +31,7 @@ void EventDriver::checkForm1(const Effect& effect, const Form1State& before,
     std::array<bool, 10> typedInto{};
     switch (effect.kind) {
         case Effect::Mode: {
-            const auto& commands = form1_rules::kModeCommands;
+            const auto& commands = form1_rules::modeCommands();
             const auto command = std::find_if(commands.begin(), commands.end(),
                                               [&](const auto& c) { return c.mode == effect.mode; });
             for (const char* n = command->emptied; *n; ++n) {

@@ -159,7 +159,7 @@ void EventDriver::mainWindowAction() {
 }
 
 void EventDriver::modeCommand() {
-    const form1_rules::ModeCommand& command = random_.pick(form1_rules::kModeCommands);
+    const form1_rules::ModeCommand& command = random_.pick(form1_rules::modeCommands());
     Effect effect{.kind = Effect::Mode, .mode = command.mode};
     // A mode command moves no focus: a control the new mode still shows keeps it.
     const QString focused = nameOf(form1_->focusWidget());

@@ -17,16 +17,18 @@ struct ModeCommand {
     const char* emptied;  // field numbers: "1235" is Text1, Text2, Text3 and Text5
 };
 
-inline constexpr std::array<ModeCommand, 8> kModeCommands{{
-    {"mwy", 1, "1235"},
-    {"mwl", 2, "1235"},
-    {"myr", 3, "123456789"},
-    {"myj", 4, "12356789"},
-    {"JTHM", 5, "123456789"},
-    {"PGHM", 6, "123456789"},
-    {"HRHM", 7, "123456789"},
-    {"RJJS", 8, "12356789"},
-}};
+// The main window's own tests hold what each mode command empties.
+inline const std::array<ModeCommand, 8>& modeCommands() {
+    static const std::array<ModeCommand, 8> commands = [] {
+        std::array<ModeCommand, 8> table{};
+        std::size_t i = 0;
+        for (const form1_expect::Mode& mode : form1_expect::modes()) {
+            table.at(i++) = {mode.command, mode.number, mode.emptied};
+        }
+        return table;
+    }();
+    return commands;
+}
 
 struct Shown {
     const char* control;
@@ -62,21 +64,20 @@ inline bool shownIn(const QString& control, int mode) {
 inline constexpr const char* kInputFields[] = {"Text1", "Text2", "Text3", "Text6",
                                                "Text7", "Text8", "Text9"};
 
-// Where Enter in an input field moves the focus in mode m.
+// Where Enter in an input field that mode m shows moves the focus: down the mode's fields, from
+// the last to Compute.
 inline QString enterTarget(const QString& field, int m) {
-    if (field == "Text1")
-        return "Text2";
-    if (field == "Text2")
-        return m != 8 ? "Text3" : "Command1";
-    if (field == "Text3")
-        return m >= 3 && m < 6 ? "Text6" : "Command1";
-    if (field == "Text6")
-        return m < 5 ? "Text7" : "Command1";
-    if (field == "Text7")
-        return m == 3 ? "Text8" : "Command1";
-    if (field == "Text8")
-        return "Text9";
-    return "Command1";
+    for (const form1_expect::Mode& mode : form1_expect::modes()) {
+        if (mode.number != m) {
+            continue;
+        }
+        for (std::size_t i = 0; i < mode.fields.size(); ++i) {
+            if (field == QLatin1String(mode.fields[i])) {
+                return QLatin1String(i + 1 < mode.fields.size() ? mode.fields[i + 1] : "Command1");
+            }
+        }
+    }
+    qFatal("mode %d shows no field %s", m, qPrintable(field));
 }
 
 using form1_expect::kTabOrder;
