@@ -339,7 +339,7 @@ void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
 }
 
 // Each mode shows the control its moves lead to from a field it shows, so Enter never gives the
-// focus to a hidden one (the random events check that no hidden control holds the focus).
+// focus to a hidden one, where the user could not see what a key does.
 QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
     const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
     if (!mode) {
