@@ -1,15 +1,18 @@
 #include "main_window/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +26,13 @@
 #include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/field_chain.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/whole_number.h"
 #include "toolkit/window_icon.h"
 #include "total_weight/total_weight_sheet.h"
 
@@ -56,8 +61,19 @@ QString failureHint(core::Failure failure) {
     return QStringLiteral("无法计算：请先选择计算类型");
 }
 
-QString text(const std::string& utf8) {
+QString fromUtf8(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+const mode_layouts::Row& rowOf(const QWidget* field) {
+    const auto& rows = mode_layouts::rows();
+    return *std::find_if(rows.begin(), rows.end(), [&](const mode_layouts::Row& row) {
+        return field->objectName() == QLatin1String(row.field);
+    });
 }
 
 }  // namespace
@@ -72,7 +88,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFont(toolkit::windowFont(toolkit::kSongTi, 18));
     setCentralWidget(surface_);
-    buildControls(Stage::Welcome);
+    buildControls(surface_, Stage::Welcome);
 
     toolkit::resizeClient(this, surface_, toolkit::sizeFromTwips(7560, 4755));
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -121,6 +137,33 @@ void MainWindow::setTabOrderChain() {
     }
 }
 
+void MainWindow::buildRestOfWindow() {
+    buildControls(surface_, Stage::FirstModeCommand);
+    const QFont notesFont = toolkit::windowFont(toolkit::kSongTi, 12);
+    fields_ = new toolkit::FieldChain({
+        .window = this,
+        .notesParent = surface_,
+        .notesFont = notesFont,
+        .computeButton = Command1,
+        .refusedCopyNoteAt = Command1,
+        .standingNoteName = "computeHint",
+        .copyCommandName = "copyCalculation",
+        .fieldWord = QStringLiteral("框"),
+        .fieldsCounted = QStringLiteral("个框"),
+        .namedFields = std::numeric_limits<int>::max(),
+        .countedNote = QString(),
+        .enterOrderFrom = [this](toolkit::EntryField* from) { return enterOrderFrom(from); },
+        .notedFields = [this] { return enterOrderFrom(Text1); },
+        .nameInNote = [this](const toolkit::EntryField* field) { return captionOf(field); },
+        .currentCalculation = [this] { return currentCalculation(); },
+    });
+    setTabOrderChain();
+    connectHandlers();
+    buildResultMenu();
+    Command1->setText(QStringLiteral("计算结果"));
+    setResultUnit(QString());
+}
+
 void MainWindow::connectHandlers() {
     connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2Clicked);
@@ -129,13 +172,26 @@ void MainWindow::connectHandlers() {
     for (toolkit::EntryField* field : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
         connect(field, &toolkit::EntryField::enterPressed, this,
                 [this, field] { moveFocusOnEnter(field); });
-        connect(field, &toolkit::EntryField::valuesPasted, this,
-                [this, field](const QStringList& values) { valuesPasted(field, values); });
-        // The note on the last Compute stands as long as what it was computed from.
-        connect(field, &QLineEdit::textChanged, hint_, &QWidget::hide);
+        fields_->addField(field);
     }
-    connect(Check1, &QCheckBox::toggled, hint_, &QWidget::hide);
-    connect(Check2, &QCheckBox::toggled, hint_, &QWidget::hide);
+    connect(Check1, &QCheckBox::toggled, fields_->standingNote(), &QWidget::hide);
+    connect(Check2, &QCheckBox::toggled, fields_->standingNote(), &QWidget::hide);
+}
+
+// The line edit's own menu, and the calculation below it.
+void MainWindow::buildResultMenu() {
+    toolkit::giveOutWholeNumber(Text5);
+    Text5->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text5, &QWidget::customContextMenuRequested, this, &MainWindow::showResultMenu);
+}
+
+void MainWindow::showResultMenu(const QPoint& at) {
+    QMenu* menu = Text5->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("resultMenu"));
+    menu->addSeparator();
+    menu->addAction(findChild<QAction*>(QStringLiteral("copyCalculation")));
+    menu->popup(Text5->mapToGlobal(at));
 }
 
 // The mode commands.
@@ -168,11 +224,10 @@ void MainWindow::HRHMClicked() {
 void MainWindow::setUpMode(const char* command) {
     const mode_layouts::ModeLayout* layout = mode_layouts::layoutOf(command);
     Q_ASSERT(layout);
-    if (!controlsBuilt_) {
-        buildControls(Stage::FirstModeCommand);
-        controlsBuilt_ = true;
+    if (!fields_) {
+        buildRestOfWindow();
     }
-    hint_->hide();
+    fields_->standingNote()->hide();
 
     for (const char* field : layout->emptied) {
         control<QLineEdit>(field)->clear();
@@ -261,10 +316,10 @@ void MainWindow::Check2Toggled(bool ticked) {
 
 QString MainWindow::densityText() const {
     if (Check1->isChecked()) {
-        return text(core::numberToText(8));
+        return fromUtf8(core::numberToText(8));
     }
     if (Check2->isChecked()) {
-        return text(core::numberToText(7.9));
+        return fromUtf8(core::numberToText(7.9));
     }
     return QString();
 }
@@ -287,32 +342,31 @@ core::Snapshot MainWindow::snapshot() const {
 
 void MainWindow::Command1Clicked() {
     const core::Outcome outcome = core::compute(snapshot());
-    QStringList note = fieldsReadShort();
+    QStringList note = fields_->fieldsReadOtherwise();
     if (const auto* result = std::get_if<core::Result>(&outcome)) {
-        Text5->setText(text(result->text));
+        Text5->setText(fromUtf8(result->text));
         if (result->printedLine) {
-            surface_->printLine(text(*result->printedLine));
+            surface_->printLine(fromUtf8(*result->printedLine));
         }
-        setResultUnit(text(result->unit));
-        const QString said = Text5->text() + QLatin1Char(' ') + text(result->unit);
-        toolkit::announce(this, said);
-        Command1->setAccessibleDescription(said);
+        setResultUnit(fromUtf8(result->unit));
+        const QString said = Text5->text() + QLatin1Char(' ') + fromUtf8(result->unit);
+        fields_->tellResult(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         const QString failed = failureHint(*failure);
         note << failed;
-        Command1->setAccessibleDescription(failed);
+        fields_->describeResult(failed);
     }
     if (note.isEmpty()) {
-        hint_->hide();
+        fields_->standingNote()->hide();
     } else {
-        hint_->showAt(Text5, note.join(QLatin1Char('\n')));
+        fields_->standingNote()->showAt(Text5, note.join(QLatin1Char('\n')));
     }
 }
 
 // Reset empties the fields and the result but keeps the density of the ticked box: emptied, it
 // would make every weight 0 kg while a steel is visibly ticked.
 void MainWindow::Command2Clicked() {
-    hint_->hide();
+    fields_->standingNote()->hide();
     for (QLineEdit* field : std::initializer_list<QLineEdit*>{Text1, Text2, Text3, Text5, Text6,
                                                               Text7, Text8, Text9}) {
         field->clear();
@@ -326,7 +380,7 @@ void MainWindow::setResultUnit(const QString& unit) {
     // Compute's button tells a screen reader's "where am I" what it last gave; with the result
     // emptied it has nothing to tell.
     if (unit.isEmpty()) {
-        Command1->setAccessibleDescription(QString());
+        fields_->describeResult(QString());
     }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
                                             : QStringLiteral("结果 ") + unit);
@@ -361,6 +415,38 @@ std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField
         fields.push_back(field);
     }
     return fields;
+}
+
+QString MainWindow::captionOf(const toolkit::EntryField* field) const {
+    return control<QLabel>(rowOf(field).caption)->text().trimmed();
+}
+
+// The mode, each input as read with its unit, the ticked choice and the result, while the result
+// shown is the one the inputs give.
+std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() const {
+    const core::Outcome outcome = core::compute(snapshot());
+    const auto* result = std::get_if<core::Result>(&outcome);
+    if (!result || Text5->text() != fromUtf8(result->text) ||
+        Label9->text() != fromUtf8(result->unit)) {
+        return std::nullopt;
+    }
+    std::vector<toolkit::CopiedRow> rows;
+    rows.push_back({QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title), {}, {}});
+    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
+        const auto* unit = control<QLabel>(rowOf(field).unit);
+        rows.push_back(
+            {captionOf(field),
+             fromUtf8(core::numberToText(core::readField(utf8(field->text())).value_or(0))),
+             unit->isVisibleTo(this) ? unit->text() : QString()});
+    }
+    for (const mode_layouts::Row& row : mode_layouts::rows()) {
+        const auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
+        if (box && box->isVisibleTo(this) && box->isChecked()) {
+            rows.push_back({control<QLabel>(row.caption)->text().trimmed(), {}, {}});
+        }
+    }
+    rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});
+    return rows;
 }
 
 // The windows opened from the menu.

@@ -1,4 +1,5 @@
-// Form1's control table and the one place that builds its controls from it.
+#include "main_window/main_window_controls.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +11,10 @@
 #include <variant>
 #include <vector>
 
-#include "main_window/main_window.h"
 #include "toolkit/check_box.h"
-#include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
-#include "toolkit/hint.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/push_button.h"
@@ -82,10 +80,10 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
 
 }  // namespace
 
-struct MainWindow::Control {
-    std::variant<QLabel * MainWindow::*, toolkit::EntryField * MainWindow::*,
-                 QLineEdit * MainWindow::*, QCheckBox * MainWindow::*, QPushButton * MainWindow::*,
-                 toolkit::PictureBox * MainWindow::*>
+struct Form1Controls::Control {
+    std::variant<QLabel * Form1Controls::*, toolkit::EntryField * Form1Controls::*,
+                 QLineEdit * Form1Controls::*, QCheckBox * Form1Controls::*,
+                 QPushButton * Form1Controls::*, toolkit::PictureBox * Form1Controls::*>
         member;
     const char* name;
     QRect twips;
@@ -93,8 +91,8 @@ struct MainWindow::Control {
     Face face;
 };
 
-const std::vector<MainWindow::Control>& MainWindow::controlTable() {
-    using W = MainWindow;
+const std::vector<Form1Controls::Control>& Form1Controls::controlTable() {
+    using W = Form1Controls;
     // Row by row from the top; later controls lie above earlier ones, the banner above all.
     // Reset comes after the density field: Qt keeps the focus chain's creation order where the
     // tab order already holds, and a first Tab in the window should reach Text5, not Reset.
@@ -144,10 +142,7 @@ const std::vector<MainWindow::Control>& MainWindow::controlTable() {
     return table;
 }
 
-// The welcome state shows the banner alone, and builds nothing else: a line edit alone loads its
-// font at two sizes. The first mode command builds the rest, hidden until a mode shows it, with
-// the handlers and the state the window starts in.
-void MainWindow::buildControls(Stage stage) {
+void Form1Controls::buildControls(QWidget* surface, Stage stage) {
     const bool welcome = stage == Stage::Welcome;
     for (const Control& row : controlTable()) {
         if ((std::string_view(row.name) == kBanner) != welcome) {
@@ -157,7 +152,7 @@ void MainWindow::buildControls(Stage stage) {
             [&](auto member) -> QWidget* {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Widget* made = makeControl<Widget>(surface_, row.name, row.twips, row.text);
+                Widget* made = makeControl<Widget>(surface, row.name, row.twips, row.text);
                 if constexpr (std::is_same_v<Widget, QLabel>) {
                     if (row.face == Face::Caption) {
                         toolkit::drawLatinApart(made);  // l2 must not read as 12
@@ -175,19 +170,7 @@ void MainWindow::buildControls(Stage stage) {
         }
         controlsByName_.insert(QString::fromLatin1(row.name), widget);
     }
-    if (welcome) {
-        return;
+    if (!welcome) {
+        Label0->raise();  // the banner lies above all, as if made last
     }
-    Label0->raise();  // the banner lies above all, as if made last
-    hint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::UntilHidden);
-    hint_->setObjectName(QStringLiteral("computeHint"));
-    hint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
-    pasteHint_ = new toolkit::Hint(surface_, toolkit::Hint::Stay::Briefly);
-    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
-    pasteHint_->setFont(toolkit::windowFont(toolkit::kSongTi, 12));
-    setTabOrderChain();
-    connectHandlers();
-    buildClipboardCommands();
-    Command1->setText(QStringLiteral("计算结果"));
-    setResultUnit(QString());
 }

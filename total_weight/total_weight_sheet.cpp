@@ -1,13 +1,12 @@
 #include "total_weight/total_weight_sheet.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -15,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clipboard_text.h"
 #include "core/numeric_text.h"
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/field_chain.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/hint.h"
@@ -62,12 +61,8 @@ QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
 }
 
-// More cells read short than this are counted, not named.
+// More cells read otherwise than this are counted, not named.
 constexpr int kNamedShortCells = 5;
-
-std::string textOf(const toolkit::EntryField* cell) {
-    return cell->text().toStdString();
-}
 
 // Room kept between the sum display's border and the end of the total, in pixels.
 constexpr int kDisplayIndent = 4;
@@ -185,19 +180,37 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     setTabOrder(previous, Command2);
     setTabOrder(Command2, Command3);
 
-    sumHint_ = new toolkit::Hint(this, toolkit::Hint::Stay::UntilHidden);
-    sumHint_->setObjectName(QStringLiteral("sumHint"));
-    pasteHint_ = new toolkit::Hint(this, toolkit::Hint::Stay::Briefly);
-    pasteHint_->setObjectName(QStringLiteral("pasteHint"));
+    fields_ = new toolkit::FieldChain({
+        .window = this,
+        .notesParent = this,
+        .notesFont = std::nullopt,
+        .computeButton = Command1,
+        .refusedCopyNoteAt = Label101,
+        .standingNoteName = "sumHint",
+        .copyCommandName = "copyTable",
+        .fieldWord = QStringLiteral("格"),
+        .fieldsCounted = QStringLiteral("格"),
+        .namedFields = kNamedShortCells,
+        .countedNote = QStringLiteral("另有 %1 格也少读了数字"),
+        // Enter goes down the cell numbers: n, n - 1, … 1.
+        .enterOrderFrom =
+            [this](toolkit::EntryField* from) {
+                std::vector<toolkit::EntryField*> order;
+                for (int number = numberOf(from); number >= 1; --number) {
+                    order.push_back(cell(number));
+                }
+                return order;
+            },
+        .notedFields = [this] { return std::vector(cells_.begin(), cells_.end()); },
+        .nameInNote =
+            [this](const toolkit::EntryField* cell) {
+                return QStringLiteral("第 %1 格").arg(numberOf(cell));
+            },
+        .currentCalculation = [this] { return currentCalculation(); },
+    });
     for (toolkit::EntryField* cell : cells_) {
-        connect(cell, &QLineEdit::textChanged, sumHint_, &QWidget::hide);
+        fields_->addField(cell);
     }
-
-    auto* copyTable = new QAction(QStringLiteral("复制整个计算"), this);
-    copyTable->setObjectName(QStringLiteral("copyTable"));
-    copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    addAction(copyTable);
-    connect(copyTable, &QAction::triggered, this, &TotalWeightSheet::copyTableTriggered);
 }
 
 void TotalWeightSheet::buildCells() {
@@ -213,8 +226,6 @@ void TotalWeightSheet::buildCells() {
         toolkit::setGeometryTwips(cell, place.cell);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
-        connect(cell, &toolkit::EntryField::valuesPasted, this,
-                [this, number](const QStringList& values) { valuesPasted(number, values); });
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
@@ -272,74 +283,39 @@ void TotalWeightSheet::Command1Clicked() {
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
     const QString said = total ? shown + QLatin1Char(' ') + QString::fromUtf8(kUnit) : shown;
-    toolkit::announce(this, said);
-    Command1->setAccessibleDescription(said);
-    const QString note = cellsReadShort();
+    fields_->tellResult(said);
+    const QStringList note = fields_->fieldsReadOtherwise();
     if (note.isEmpty()) {
-        sumHint_->hide();
+        fields_->standingNote()->hide();
     } else {
-        sumHint_->showAt(Label101, note);
+        fields_->standingNote()->showAt(Label101, note.join(QLatin1Char('\n')));
     }
 }
 
-// "第 12 格读作 219" for each cell whose text holds digits beyond those read.
-QString TotalWeightSheet::cellsReadShort() const {
-    QStringList lines;
-    int more = 0;
-    for (int number = 1; number <= kCellCount; ++number) {
-        const std::string text = textOf(cell(number));
-        const std::optional<double> value = core::readField(text);
-        if (!value || !core::readsFewerDigitsThanShown(text)) {
-            continue;
-        }
-        if (lines.size() < kNamedShortCells) {
-            lines << QStringLiteral("第 %1 格读作 %2")
-                         .arg(number)
-                         .arg(QString::fromStdString(core::numberToText(*value)));
-        } else {
-            ++more;
-        }
-    }
-    if (more > 0) {
-        lines << QStringLiteral("另有 %1 格也少读了数字").arg(more);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-// From the cell pasted into down the Enter chain (n, n - 1, … 1), one value a cell; all or none.
-void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
-    if (values.size() > number) {
-        pasteHint_->showAt(cell(number),
-                           QStringLiteral("剪贴板里有 %1 个数值，从此格起只有 %2 格：未粘贴")
-                               .arg(values.size())
-                               .arg(number));
-        return;
-    }
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        cell(number - static_cast<int>(i))->replaceText(values[i]);
-    }
+int TotalWeightSheet::numberOf(const toolkit::EntryField* cell) const {
+    return static_cast<int>(std::find(cells_.begin(), cells_.end(), cell) - cells_.begin()) + 1;
 }
 
 // The filled cells as read and the sum, while the sum shown is the one the cells give.
-void TotalWeightSheet::copyTableTriggered() {
+std::optional<std::vector<toolkit::CopiedRow>> TotalWeightSheet::currentCalculation() const {
     const QString total = totalText(sumOfCells(cells_));
     if (Label101->text().isEmpty() || Label101->text() != total) {
-        pasteHint_->showAt(Label101, QStringLiteral("请先按 求 和，再复制整个计算"));
-        return;
+        return std::nullopt;
     }
-    const std::string unit = kUnit;
-    std::vector<core::TableRow> rows{{"总重", "", ""}};
+    const QString unit = QString::fromUtf8(kUnit);
+    std::vector<toolkit::CopiedRow> rows{{QStringLiteral("总重"), {}, {}}};
     for (int number = 1; number <= kCellCount; ++number) {
-        const std::string text = textOf(cell(number));
         if (cell(number)->text().trimmed().isEmpty()) {
             continue;
         }
-        const std::optional<double> value = core::readField(text);
-        rows.push_back(
-            {std::to_string(number), value ? core::numberToText(*value) : kBeyondRange, unit});
+        const std::optional<double> value = core::readField(cell(number)->text().toStdString());
+        rows.push_back({QString::number(number),
+                        value ? QString::fromStdString(core::numberToText(*value))
+                              : QString::fromUtf8(kBeyondRange),
+                        unit});
     }
-    rows.push_back({"合计", total.toStdString(), unit});
-    QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(rows)));
+    rows.push_back({QStringLiteral("合计"), total, unit});
+    return rows;
 }
 
 void TotalWeightSheet::showTotal(const QString& text) {

@@ -4,13 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 class QCloseEvent;
 class QLabel;
 class QPushButton;
 namespace toolkit {
 class EntryField;
-class Hint;
+class FieldChain;
+struct CopiedRow;
 }  // namespace toolkit
 
 class TotalWeightSheet : public QWidget {
@@ -33,20 +36,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void Command1Clicked();     // 求 和
-    void Command2Clicked();     // 归 零
-    void Command3Clicked();     // 退 出
-    void copyTableTriggered();  // Ctrl+Shift+C
+    void Command1Clicked();  // 求 和
+    void Command2Clicked();  // 归 零
+    void Command3Clicked();  // 退 出
 
 private:
-
     void buildCells();
     void buildBottomRow();
     void emptyCells();
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
-    void valuesPasted(int number, const QStringList& values);
-    QString cellsReadShort() const;
+    int numberOf(const toolkit::EntryField* cell) const;
+    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
 
     QPointer<QWidget> owner_;
     std::array<toolkit::EntryField*, kCellCount> cells_{};
@@ -54,8 +55,6 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* Label101 = nullptr;
-    // Cells read short at the last Sum; stays until a cell changes or the next Sum.
-    toolkit::Hint* sumHint_ = nullptr;
-    // What became of the user's last paste or copy, briefly.
-    toolkit::Hint* pasteHint_ = nullptr;
+    // The cells in their Enter order, with the notes on the last sum and on the last paste.
+    toolkit::FieldChain* fields_ = nullptr;
 };

@@ -1,0 +1,116 @@
+#include "toolkit/field_chain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <optional>
+#include <string>
+
+#include "core/clipboard_text.h"
+#include "core/numeric_text.h"
+#include "toolkit/announcer.h"
+#include "toolkit/entry_field.h"
+#include "toolkit/hint.h"
+
+namespace toolkit {
+namespace {
+
+Hint* makeNote(const FieldChain::Window& window, Hint::Stay stay, const char* name) {
+    auto* note = new Hint(window.notesParent, stay);
+    note->setObjectName(QLatin1String(name));
+    if (window.notesFont) {
+        note->setFont(*window.notesFont);
+    }
+    return note;
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+FieldChain::FieldChain(Window window)
+    : QObject(window.window),
+      window_(std::move(window)),
+      standingNote_(makeNote(window_, Hint::Stay::UntilHidden, window_.standingNoteName)),
+      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")) {
+    auto* copy = new QAction(QStringLiteral("复制整个计算"), window_.window);
+    copy->setObjectName(QLatin1String(window_.copyCommandName));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    window_.window->addAction(copy);
+    connect(copy, &QAction::triggered, this, &FieldChain::copyCalculation);
+}
+
+void FieldChain::addField(EntryField* field) {
+    connect(field, &EntryField::valuesPasted, this,
+            [this, field](const QStringList& values) { spread(field, values); });
+    // The note on the last result stands as long as what it was computed from.
+    connect(field, &QLineEdit::textChanged, standingNote_, &QWidget::hide);
+}
+
+// From the field pasted into on, in the Enter order, one value a field; all or none.
+void FieldChain::spread(EntryField* into, const QStringList& values) {
+    const std::vector<EntryField*> fields = window_.enterOrderFrom(into);
+    if (std::ssize(fields) < values.size()) {
+        briefNote_->showAt(into, QStringLiteral("剪贴板里有 %1 个数值，从此%2起只有 %3 %4：未粘贴")
+                                     .arg(values.size())
+                                     .arg(window_.fieldWord)
+                                     .arg(fields.size())
+                                     .arg(window_.fieldsCounted));
+        return;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        fields[static_cast<std::size_t>(i)]->replaceText(values[i]);
+    }
+}
+
+QStringList FieldChain::fieldsReadOtherwise() const {
+    QStringList lines;
+    int more = 0;
+    for (const EntryField* field : window_.notedFields()) {
+        const std::string text = utf8(field->text());
+        const std::optional<double> value = core::readField(text);
+        if (!value || !core::readsFewerDigitsThanShown(text)) {
+            continue;
+        }
+        if (lines.size() < window_.namedFields) {
+            lines << window_.nameInNote(field) + QStringLiteral("读作 ") +
+                         QString::fromStdString(core::numberToText(*value));
+        } else {
+            ++more;
+        }
+    }
+    if (more > 0) {
+        lines << window_.countedNote.arg(more);
+    }
+    return lines;
+}
+
+void FieldChain::tellResult(const QString& said) {
+    announce(window_.window, said);
+    describeResult(said);
+}
+
+void FieldChain::describeResult(const QString& text) {
+    window_.computeButton->setAccessibleDescription(text);
+}
+
+// A copied calculation must not pair new inputs with an old result.
+void FieldChain::copyCalculation() {
+    const std::optional<std::vector<CopiedRow>> rows = window_.currentCalculation();
+    if (!rows) {
+        briefNote_->showAt(
+            window_.refusedCopyNoteAt,
+            QStringLiteral("请先按 %1，再复制整个计算").arg(window_.computeButton->text()));
+        return;
+    }
+    std::vector<core::TableRow> table;
+    for (const CopiedRow& row : *rows) {
+        table.push_back({utf8(row.caption), utf8(row.value), utf8(row.unit)});
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(table)));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,90 @@
+#pragma once
+// A window's input fields in the order Enter walks them, and what such a window does with all of
+// them: several pasted values spread from the field pasted into, all or none; a note on the
+// fields that read another number than they show; the whole calculation copied out, but only
+// with the result its fields give; the result told to a screen reader. The window says only how
+// it differs.
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace toolkit {
+
+class EntryField;
+class Hint;
+
+// One row of a copied calculation: "圆柱体外径（D）", "219", "mm".
+struct CopiedRow {
+    QString caption;
+    QString value;
+    QString unit;
+};
+
+class FieldChain : public QObject {
+    Q_OBJECT
+public:
+    struct Window {
+        QWidget* window;  // owns the copy command, announces
+        QWidget* notesParent;
+        std::optional<QFont> notesFont;  // none: the parent's
+        // Gives the result: a stale copy waits for it, and a screen reader's "where am I" on it
+        // tells the last result.
+        QPushButton* computeButton;
+        const QWidget* refusedCopyNoteAt;  // the control a refused copy's note stands by
+        const char* standingNoteName;      // objectName of the note on the last result
+        const char* copyCommandName;       // objectName of Ctrl+Shift+C's action
+        QString fieldWord;                 // "框": "从此框起"
+        QString fieldsCounted;             // "个框": "只有 3 个框"
+        // A note names this many fields at most, then counts the rest in `countedNote` ("%1").
+        int namedFields;
+        QString countedNote;
+        // The field and the input fields Enter visits after it.
+        std::function<std::vector<EntryField*>(EntryField* from)> enterOrderFrom;
+        // The fields a note looks at, in the order it names them.
+        std::function<std::vector<EntryField*>()> notedFields;
+        // What a note calls the field: "圆柱体外径（D）", "第 12 格".
+        std::function<QString(const EntryField*)> nameInNote;
+        // The calculation's rows as the fields read now; none while the result shown is not the
+        // one they give.
+        std::function<std::optional<std::vector<CopiedRow>>()> currentCalculation;
+    };
+
+    explicit FieldChain(Window window);
+
+    // Takes part in the chain: its pastes of several values spread, and editing it hides the
+    // note on the last result.
+    void addField(EntryField* field);
+
+    // The note on what the last result stands on, shown until hidden, and on what became of the
+    // last paste or copy, shown briefly.
+    Hint* standingNote() const { return standingNote_; }
+    Hint* briefNote() const { return briefNote_; }
+
+    // One line for each noted field that reads another number than it shows: "… 读作 219".
+    QStringList fieldsReadOtherwise() const;
+
+    // Says `said` at once through a screen reader and keeps it on the compute button.
+    void tellResult(const QString& said);
+    // Keeps `text` on the compute button for "where am I" only (empty: nothing to tell).
+    void describeResult(const QString& text);
+
+    // Ctrl+Shift+C: the calculation as rows a spreadsheet takes as columns, onto the clipboard.
+    void copyCalculation();
+
+private:
+    void spread(EntryField* into, const QStringList& values);
+
+    Window window_;
+    Hint* standingNote_;
+    Hint* briefNote_;
+};
+
+}  // namespace toolkit
