@@ -10,8 +10,8 @@ namespace core {
 
 // The values of a pasted text, in reading order: its lines ("\n", "\r\n" or "\r" between them),
 // each split at tabs into cells. A separator at the end of a line or of the text adds no value:
-// "219\t", "219\n\n" and "12.5\t\n1200\t\n" hold one and two values, since the cells at a
-// line's end and the lines at the text's end that would enter empty are left out. Empty cells
+// "219\t" and "219\n\n" hold one value, "12.5\t\n1200\t\n" two, since the cells at a line's
+// end and the lines at the text's end that would enter empty are left out. Empty cells
 // and lines among values are empty values ("12.5\t\t3.75", "12.5\n\n3.75"). At least one value,
 // empty for a text that holds none.
 std::vector<std::string> pastedValues(std::string_view text);
