@@ -74,7 +74,7 @@ void MainWindow::valuesPasted(toolkit::EntryField* into, const QStringList& valu
     }
 }
 
-// One line for each shown input field whose text holds digits beyond those read, e.g.
+// One line for each shown input field that reads another number than its text shows, e.g.
 // "圆柱体外径（D）读作 219".
 QStringList MainWindow::fieldsReadShort() const {
     QStringList lines;
@@ -84,7 +84,7 @@ QStringList MainWindow::fieldsReadShort() const {
     for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
         const std::string text = utf8(field->text());
         const std::optional<double> value = core::readField(text);
-        if (value && core::readsFewerDigitsThanShown(text)) {
+        if (value && core::readsOtherwiseThanShown(text)) {
             lines << control<QLabel>(rowOf(field).caption)->text().trimmed() +
                          QStringLiteral("读作 ") +
                          QString::fromStdString(core::numberToText(*value));

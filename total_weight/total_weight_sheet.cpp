@@ -282,14 +282,14 @@ void TotalWeightSheet::Command1Clicked() {
     }
 }
 
-// "第 12 格读作 219" for each cell whose text holds digits beyond those read.
+// "第 12 格读作 219" for each cell that reads another number than its text shows.
 QString TotalWeightSheet::cellsReadShort() const {
     QStringList lines;
     int more = 0;
     for (int number = 1; number <= kCellCount; ++number) {
         const std::string text = textOf(cell(number));
         const std::optional<double> value = core::readField(text);
-        if (!value || !core::readsFewerDigitsThanShown(text)) {
+        if (!value || !core::readsOtherwiseThanShown(text)) {
             continue;
         }
         if (lines.size() < kNamedShortCells) {
