@@ -25,6 +25,14 @@ bool isWideSpace(char32_t c);
 // combining grapheme joiner.
 bool isInvisibleFormat(char32_t c);
 
+// Characters that write a number or a digit of one which fields do not read as such: Chinese
+// numerals, the decimal digits of other scripts, subscript digits, circled and parenthesized
+// numbers, vulgar fractions.
+bool isUnreadNumeral(char32_t c);
+
+// Superscript digits and signs: an exponent after a number ("10³"), a power after a unit ("mm²").
+bool isSuperscript(char32_t c);
+
 // C0 and C1 control characters and DEL.
 bool isControl(char32_t c);
 

@@ -1,5 +1,6 @@
 #include "core/clipboard_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -12,9 +13,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Separators between groups of three digits: the comma, and the spaces that documents and
-// spreadsheets put there.
-constexpr std::array<std::string_view, 5> kGroupSeparators{",", " ", "\u00A0", "\u2009", "\u202F"};
+// The blanks that documents and spreadsheets put between groups of three digits, besides the
+// comma or the point.
+constexpr std::array<std::string_view, 4> kBlankSeparators{" ", "\u00A0", "\u2009", "\u202F"};
 
 std::size_t digitsAt(std::string_view text, std::size_t at) {
     std::size_t n = 0;
@@ -23,30 +24,38 @@ std::size_t digitsAt(std::string_view text, std::size_t at) {
     return n;
 }
 
-// The plain number written by a grouping form that cannot be misread; nullopt for any other
-// text. A single comma group without a point ("1,200") is what a comma-decimal document
-// writes for 1.2, so only two groups or a point make the comma form certain.
-std::optional<std::string> ungrouped(std::string_view text) {
-    std::string plain;
-    std::size_t at = 0;
+std::size_t signWidth(std::string_view text) {
     for (std::string_view sign : {"+", "-", "\u2212"}) {
-        if (text.substr(0, sign.size()) == sign) {
-            plain += sign;
-            at = sign.size();
-            break;
-        }
+        if (text.starts_with(sign))
+            return sign.size();
     }
+    return 0;
+}
+
+// The group separator at `at`: `mark` or one of the blanks; empty if there is none.
+std::string_view separatorAt(std::string_view text, std::size_t at, std::string_view mark) {
+    if (text.substr(at).starts_with(mark))
+        return mark;
+    for (std::string_view blank : kBlankSeparators) {
+        if (text.substr(at).starts_with(blank))
+            return blank;
+    }
+    return {};
+}
+
+// The plain number written by a grouping form with "," or a blank between groups of three;
+// nullopt for any other text. A single comma group without a point ("1,200") is what a
+// comma-decimal document writes for 1.2: it is taken as grouping only when `singleCommaGroup`.
+std::optional<std::string> ungrouped(std::string_view text, bool singleCommaGroup) {
+    std::size_t at = signWidth(text);
+    std::string plain(text.substr(0, at));
     const std::size_t lead = digitsAt(text, at);
     if (lead == 0 || lead > 3 || text[at] == '0')
         return std::nullopt;
     plain += text.substr(at, lead);
     at += lead;
 
-    std::string_view separator;
-    for (std::string_view candidate : kGroupSeparators) {
-        if (text.substr(at, candidate.size()) == candidate)
-            separator = candidate;
-    }
+    const std::string_view separator = separatorAt(text, at, ",");
     if (separator.empty())
         return std::nullopt;
     int groups = 0;
@@ -69,9 +78,43 @@ std::optional<std::string> ungrouped(std::string_view text) {
     }
     if (at != text.size())
         return std::nullopt;
-    if (separator == "," && groups < 2 && !point)
+    if (separator == "," && groups < 2 && !point && !singleCommaGroup)
         return std::nullopt;
     return plain;
+}
+
+// A number that writes "," as its decimal mark: "219,5", "0,125", "1234,567", "1.200,5",
+// "1 200,5". "1,200" and "12,345", which grouping writes too, are not.
+bool writesDecimalComma(std::string_view text) {
+    const std::size_t sign = signWidth(text);
+    std::size_t at = sign;
+    const std::size_t lead = digitsAt(text, at);
+    if (lead == 0)
+        return false;
+    at += lead;
+    const std::string_view separator = separatorAt(text, at, ".");
+    if (!separator.empty()) {
+        if (lead > 3)
+            return false;
+        while (text.substr(at, separator.size()) == separator) {
+            at += separator.size();
+            if (digitsAt(text, at) != 3)
+                return false;
+            at += 3;
+        }
+    }
+    if (at == text.size() || text[at] != ',')
+        return false;
+    const std::size_t decimals = digitsAt(text, at + 1);
+    if (decimals == 0 || at + 1 + decimals != text.size())
+        return false;
+    const bool groupingToo = separator.empty() && lead <= 3 && text[sign] != '0' && decimals == 3;
+    return !groupingToo;
+}
+
+// A number that writes "," between groups of three and cannot be read otherwise.
+bool writesCommaGroups(std::string_view text) {
+    return text.find(',') != std::string_view::npos && ungrouped(text, false);
 }
 
 bool isBlank(std::string_view text) {
@@ -101,24 +144,44 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// The value with its invisible characters dropped and its blanks trimmed.
+std::string cleaned(std::string_view value) {
+    const std::string visible = withoutInvisibles(value);
+    return std::string(trimmed(visible));
+}
+
+// A line of a pasted text without the cells at its end that enter empty (each line keeps its
+// first): a tab there closes a cell and opens none that holds a value.
+std::vector<std::string> cellsOfLine(std::string_view line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == '\t')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    while (cells.size() > 1 && cleaned(cells.back()).empty())
+        cells.pop_back();
+    return cells;
+}
+
 }  // namespace
 
 std::vector<std::string> pastedValues(std::string_view text) {
-    if (text.ends_with("\r\n"))
-        text.remove_suffix(2);
-    else if (text.ends_with('\n') || text.ends_with('\r'))
-        text.remove_suffix(1);
-    std::vector<std::string> values(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\t' || c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            values.emplace_back();
-        } else {
-            values.back() += c;
-        }
+    std::vector<std::string> values;
+    // Where the values of the last line that holds one end: empty lines after it add none.
+    std::size_t kept = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        for (std::string& cell : cellsOfLine(text.substr(0, end)))
+            values.push_back(std::move(cell));
+        if (!cleaned(values.back()).empty())
+            kept = values.size();
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
     }
+    values.resize(std::max<std::size_t>(kept, 1));
     return values;
 }
 
@@ -139,11 +202,27 @@ std::string withoutInvisibles(std::string_view text) {
 }
 
 std::string enteredValue(std::string_view value) {
-    const std::string visible = withoutInvisibles(value);
-    const std::string_view number = trimmed(visible);
-    if (std::optional<std::string> plain = ungrouped(number))
+    std::string number = cleaned(value);
+    if (std::optional<std::string> plain = ungrouped(number, false))
         return *plain;
-    return std::string(number);
+    return number;
+}
+
+std::vector<std::string> enteredValues(std::string_view text) {
+    std::vector<std::string> values;
+    bool commaGroups = false;
+    bool decimalCommas = false;
+    for (const std::string& value : pastedValues(text)) {
+        values.push_back(cleaned(value));
+        commaGroups = commaGroups || writesCommaGroups(values.back());
+        decimalCommas = decimalCommas || writesDecimalComma(values.back());
+    }
+    const bool singleCommaGroups = commaGroups && !decimalCommas;
+    for (std::string& value : values) {
+        if (std::optional<std::string> plain = ungrouped(value, singleCommaGroups))
+            value = *plain;
+    }
+    return values;
 }
 
 std::string tableText(const std::vector<TableRow>& rows) {

@@ -9,8 +9,11 @@
 namespace core {
 
 // The values of a pasted text, in reading order: its lines ("\n", "\r\n" or "\r" between them),
-// each split at tabs into cells. A line break at the very end closes the last line and adds no
-// value, so "219\n" is one value; empty cells are empty values.
+// each split at tabs into cells. A separator at the end of a line or of the text adds no value:
+// "219\t" and "219\n\n" hold one value, "12.5\t\n1200\t\n" two, since the cells at a line's
+// end and the lines at the text's end that would enter empty are left out. Empty cells
+// and lines among values are empty values ("12.5\t\t3.75", "12.5\n\n3.75"). At least one value,
+// empty for a text that holds none.
 std::vector<std::string> pastedValues(std::string_view text);
 
 // One value as it enters a field, so that the field shows what it reads: control characters
@@ -20,6 +23,12 @@ std::vector<std::string> pastedValues(std::string_view text);
 // ("1200.5"). Forms that read otherwise where "." is the point ("1.200,5", "1 200,5",
 // "1,200") are left as they are.
 std::string enteredValue(std::string_view value);
+
+// The values of a pasted text (pastedValues), each as it enters a field (enteredValue), read by
+// one convention for the comma: when some of them write "," between groups of three
+// unmistakably ("1,234,567", "1,200.5") and none writes it as the decimal mark ("219,5",
+// "1.200,5"), a single comma group ("1,200", "12,345") is grouping too and becomes "1200".
+std::vector<std::string> enteredValues(std::string_view text);
 
 // `text` without the characters a field shows otherwise than it reads them, or not at all:
 // control characters and invisible format characters. Bytes that are not UTF-8 become U+FFFD.

@@ -139,6 +139,8 @@ public:
         }
     }
     void setExponent(std::int64_t exponent) { exponent_ = exponent; }
+    // A digit other than 0 was read before any exponent.
+    bool significant() const { return kept_ > 0; }
 
     // The double nearest to the number; nullopt when it lies beyond the range of double.
     std::optional<double> nearest() {
@@ -272,8 +274,9 @@ double readPlainly(std::string_view text, bool whole) {
     return value;
 }
 
-// Reads the number at the start and leaves `in` where the reading stopped.
-std::optional<double> readFieldFrom(FieldCharacters& in) {
+// Reads the number at the start and leaves `in` where the reading stopped; `d` is what a decimal
+// number's reading found (nothing for a "&H" or "&O" number).
+std::optional<double> readFieldFrom(FieldCharacters& in, Decimal& d) {
     if (in.peek() == '&') {
         in.advance();
         const int kind = in.peek();
@@ -283,7 +286,6 @@ std::optional<double> readFieldFrom(FieldCharacters& in) {
         }
         return 0.0;
     }
-    Decimal d;
     scanDecimal(in, d);
     if (!d.anyDigit)
         return 0.0;
@@ -293,19 +295,63 @@ std::optional<double> readFieldFrom(FieldCharacters& in) {
 // The general way, apart so that the direct one stays small.
 [[gnu::noinline]] std::optional<double> readFieldGenerally(std::string_view text) {
     FieldCharacters in(text);
-    return readFieldFrom(in);
+    Decimal d;
+    return readFieldFrom(in, d);
 }
 
-// A digit as the field reader takes one, plain or full-width.
-bool holdsDigit(std::string_view text) {
+// 千 and 兆 as the prefixes of units (千克, 千米, 千帕, 千牛, 千瓦, 兆帕) write no number.
+bool isUnitPrefix(char32_t c, std::string_view after) {
+    constexpr char32_t kKilo = 0x5343;  // 千
+    constexpr char32_t kMega = 0x5146;  // 兆
+    if (c != kKilo && c != kMega)
+        return false;
+    const std::optional<DecodedCharacter> unit = decodeUtf8(after);
+    if (!unit)
+        return false;
+    switch (unit->codePoint) {
+        case 0x5E15:  // 帕
+            return true;
+        case 0x514B:  // 克
+        case 0x7C73:  // 米
+        case 0x725B:  // 牛
+        case 0x74E6:  // 瓦
+            return c == kKilo;
+        default:
+            return false;
+    }
+}
+
+// A digit, plain or full-width, or a numeral of another kind, such as 二 or ٢.
+bool holdsDigitOrNumeral(std::string_view text) {
     while (!text.empty()) {
         const std::optional<DecodedCharacter> c = decodeUtf8(text);
-        if (c && (c->codePoint < 0x80 ? isDigit(static_cast<int>(c->codePoint))
-                                      : isDigit(plainCounterpart(c->codePoint))))
-            return true;
         text.remove_prefix(c ? c->width : 1);
+        if (!c)
+            continue;
+        const char32_t code = c->codePoint;
+        if (code < 0x80 ? isDigit(static_cast<int>(code)) : isDigit(plainCounterpart(code)))
+            return true;
+        if (isUnreadNumeral(code) && !isUnitPrefix(code, text))
+            return true;
     }
     return false;
+}
+
+// Signs right after a number that change what it stands for: "50%" is not 50, "10³" not 10.
+bool startsWithUnreadSign(std::string_view text) {
+    const std::optional<DecodedCharacter> c = decodeUtf8(text);
+    if (!c)
+        return false;
+    switch (c->codePoint) {
+        case '%':
+        case 0xFF05:  // full-width percent sign
+        case 0x066A:  // Arabic percent sign
+        case 0x2030:  // per mille
+        case 0x2031:  // per ten thousand
+            return true;
+        default:
+            return isSuperscript(c->codePoint);
+    }
 }
 
 [[gnu::noinline]] std::optional<double> readModeNumberGenerally(std::string_view text) {
@@ -363,10 +409,16 @@ std::optional<double> readModeNumber(std::string_view text) {
     return value;
 }
 
-bool readsFewerDigitsThanShown(std::string_view text) {
+bool readsOtherwiseThanShown(std::string_view text) {
     FieldCharacters in(text);
-    readFieldFrom(in);
-    return holdsDigit(in.rest());
+    Decimal d;
+    const std::optional<double> value = readFieldFrom(in, d);
+    // Below the normal range a double keeps fewer digits, and below the subnormal one none.
+    if (value && d.significant() && std::fabs(*value) < std::numeric_limits<double>::min())
+        return true;
+    if (d.anyDigit && startsWithUnreadSign(in.rest()))
+        return true;
+    return holdsDigitOrNumeral(in.rest());
 }
 
 std::string numberToText(double value) {

@@ -19,8 +19,10 @@ std::string numberToText(double value);
 // leading or trailing zeros ("1234.", ".5", "." for zero).
 std::string patternText(double value);
 
-// True when digits follow where readField stops reading, so that the field reads fewer digits
-// than it shows: "219,5" (reads 219), "1.2.3", "kg12". Letters or signs after the number
-// ("12.5 kg", "219*") are no such case.
-bool readsFewerDigitsThanShown(std::string_view text);
+// True when the field reads another number than it shows: digits or numerals follow where
+// readField stops ("219,5" reads 219, "1.2.3", "kg12", "二百一十九" and "1二" read 0 and 1),
+// a percent sign or a superscript right after the number ("50%", "10³"), or a number too small
+// for a double ("1e-400" reads 0). Letters or signs after the number ("12.5 kg", "219*",
+// "12 mm²", "12.5千克") are no such case.
+bool readsOtherwiseThanShown(std::string_view text);
 }  // namespace core

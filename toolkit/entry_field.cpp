@@ -22,8 +22,8 @@ QString withoutInvisibles(const QString& text) {
 // The values of a pasted or dropped text, each as it enters a field.
 QStringList enteredValues(const QString& text) {
     QStringList entered;
-    for (const std::string& value : core::pastedValues(text.toStdString())) {
-        entered << QString::fromStdString(core::enteredValue(value));
+    for (const std::string& value : core::enteredValues(text.toStdString())) {
+        entered << QString::fromStdString(value);
     }
     return entered;
 }

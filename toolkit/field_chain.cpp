@@ -72,7 +72,7 @@ QStringList FieldChain::fieldsReadOtherwise() const {
     for (const EntryField* field : window_.notedFields()) {
         const std::string text = utf8(field->text());
         const std::optional<double> value = core::readField(text);
-        if (!value || !core::readsFewerDigitsThanShown(text)) {
+        if (!value || !core::readsOtherwiseThanShown(text)) {
             continue;
         }
         if (lines.size() < window_.namedFields) {

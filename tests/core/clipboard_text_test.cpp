@@ -23,11 +23,23 @@ TEST(PastedValues, LinesAndCells) {
         {"12.5\t1200\t3.75\n", {"12.5", "1200", "3.75"}},
         {"12.5\nB\t1200\nC\t3.75", {"12.5", "B", "1200", "C", "3.75"}},
         {"219\r200", {"219", "200"}},
-        // Empty cells stay, as empty values.
+        // Empty cells among values stay, as empty values.
         {"12.5\t\t3.75\n", {"12.5", "", "3.75"}},
         {"12.5\n\n3.75\n", {"12.5", "", "3.75"}},
+        {"12.5\n\t\n3.75\n", {"12.5", "", "3.75"}},
         {"\t5", {"", "5"}},
-        {"219\n\n", {"219", ""}},
+        {"219\t \t1000", {"219", " ", "1000"}},
+        // A separator at a line's or the text's end adds none, nor do cells there that enter
+        // empty (a web table's no-break space, a lone invisible mark).
+        {"219\t", {"219"}},
+        {"219\t\n", {"219"}},
+        {"219\n\n", {"219"}},
+        {"219\t\t\r\n\r\n", {"219"}},
+        {"219\t\u00A0\n\u202C\n", {"219"}},
+        {"12.5\t\n1200\t\n3.75\t\n", {"12.5", "1200", "3.75"}},
+        {"219\t200\t\n1000\t\t\n", {"219", "200", "1000"}},
+        {"\t", {""}},
+        {"\n\n", {""}},
         {"\n", {""}},
         {"", {""}},
         // Blanks inside a cell belong to it.
@@ -76,8 +88,38 @@ TEST(EnteredValue, AmbiguousFormsAreLeftAsTheyAre) {
         SCOPED_TRACE("pasted <" + text + ">");
         EXPECT_EQ(core::enteredValue(text), text);
     }
-    EXPECT_TRUE(core::readsFewerDigitsThanShown(core::enteredValue("1,200")));
-    EXPECT_TRUE(core::readsFewerDigitsThanShown(core::enteredValue("1.200,5")));
+    EXPECT_TRUE(core::readsOtherwiseThanShown(core::enteredValue("1,200")));
+    EXPECT_TRUE(core::readsOtherwiseThanShown(core::enteredValue("1.200,5")));
+}
+
+// One paste, one convention for the comma: values that write it as grouping unmistakably make a
+// single comma group grouping too; a value that writes it as the decimal mark, or no clear value
+// at all, leaves every form as it reads on its own.
+TEST(EnteredValues, OneCommaConventionForThePaste) {
+    const std::vector<std::pair<std::string, Values>> cases{
+        {"1,200\n12,345\n1,234,567\n", {"1200", "12345", "1234567"}},
+        {"1,200\t1,200.5\t\n", {"1200", "1200.5"}},
+        {"\u202D-1,200\u202C\n 999,999,999 \n", {"-1200", "999999999"}},
+        {"12,345\n\n1,234,567", {"12345", "", "1234567"}},
+        // On its own, or beside nothing unmistakable, "1,200" may be 1.2.
+        {"1,200", {"1,200"}},
+        {"1,200\n12,345\n", {"1,200", "12,345"}},
+        {"1,200\n1 200 000\n", {"1,200", "1200000"}},
+        {"1,200\n12,345,678 kg\n", {"1,200", "12,345,678 kg"}},
+        // A decimal comma anywhere in the paste: each value as it reads alone.
+        {"1,200\n219,5\n1,234,567\n", {"1,200", "219,5", "1234567"}},
+        {"1.200,5\n1,200\n1,200.5\n", {"1.200,5", "1,200", "1200.5"}},
+        {"12,345\n1\u00A0200,5\n1,234,567\n", {"12,345", "1\u00A0200,5", "1234567"}},
+        {"1,200\n0,125\n1,234,567\n", {"1,200", "0,125", "1234567"}},
+        {"1,200\n1234,567\n1,234,567\n", {"1,200", "1234,567", "1234567"}},
+        // Forms that are neither leave the convention to the others.
+        {"1,200\n1,2,3\n1,234,567\n", {"1200", "1,2,3", "1234567"}},
+        {"1,200\n,5\n1,234,567 mm\n1,234,567\n", {"1200", ",5", "1,234,567 mm", "1234567"}},
+    };
+    for (const auto& [text, values] : cases) {
+        SCOPED_TRACE("text <" + text + ">");
+        EXPECT_EQ(core::enteredValues(text), values);
+    }
 }
 
 // What a field shows is what it reads: nothing that is not drawn, nothing drawn as a blank that
@@ -161,7 +203,7 @@ TEST(TableText, ReadsBackAsRowsAndColumns) {
     EXPECT_EQ(core::readField(table[6][1]), 4.93701415e18);
 
     // A paste of the same text into the program finds every cell again.
-    const std::vector<std::string> values = core::pastedValues(text);
+    const std::vector<std::string> values = core::enteredValues(text);
     EXPECT_EQ(values.size(), 16u);
     EXPECT_EQ(values[2], "219");
 }

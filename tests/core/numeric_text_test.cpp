@@ -182,8 +182,10 @@ TEST(ReadField, InvisibleFormatCharactersAreDropped) {
     });
 }
 
-TEST(ReadsFewerDigitsThanShown, DigitsAfterTheNumberRead) {
+// Texts whose reading differs from what they show, which the windows name in a note.
+TEST(ReadsOtherwiseThanShown, DigitsNumeralsSignsAndLostDigits) {
     const std::vector<std::pair<std::string, bool>> cases{
+        // Digits after the number read.
         {"219,5", true},
         {"1.200,5", true},
         {"1,2,3", true},
@@ -194,6 +196,32 @@ TEST(ReadsFewerDigitsThanShown, DigitsAfterTheNumberRead) {
         {"1.5e2.5", true},
         {"219\uFF0C\uFF15", true},
         {"12 kg 3", true},
+        // Chinese numerals, as pasted or as pinyin turns "1e3" into "1二", and the digits of
+        // other kinds and scripts.
+        {"二百一十九", true},
+        {"1二", true},
+        {"1.2万", true},
+        {"3千", true},
+        {"壹仟贰佰", true},
+        {"〇", true},
+        {"\u0662\u0661\u0669", true},
+        {"1\u00BD", true},
+        {"\u2460219", true},
+        {"H\u2082", true},
+        // Signs that change the number, right after it.
+        {"50%", true},
+        {"50 %", true},
+        {"50\uFF05", true},
+        {"5\u2030", true},
+        {"10\u00B3", true},
+        {"10\u207B\u00B3", true},
+        // A number too small for a double: read as 0, or with digits lost.
+        {"1e-400", true},
+        {"-1e-400", true},
+        {"1e-99999999999999999999", true},
+        {"5e-324", true},
+        {"1e-310", true},
+        // None of these.
         {"", false},
         {"219", false},
         {"12.5 kg", false},
@@ -205,11 +233,20 @@ TEST(ReadsFewerDigitsThanShown, DigitsAfterTheNumberRead) {
         {"\u202D219\u202C", false},
         {"-", false},
         {"abc", false},
+        {"%", false},
         {"12 mm\u00B2", false},
+        {"2.5m\u00B3", false},
+        {"12.5千克", false},
+        {"1.6兆帕", false},
+        {"219毫米", false},
+        {"0e999", false},
+        {"0.000", false},
+        {"2.2250738585072014e-308", false},
+        {"1e-300", false},
     };
-    for (const auto& [text, fewer] : cases) {
+    for (const auto& [text, otherwise] : cases) {
         SCOPED_TRACE("text <" + text + ">");
-        EXPECT_EQ(core::readsFewerDigitsThanShown(text), fewer);
+        EXPECT_EQ(core::readsOtherwiseThanShown(text), otherwise);
     }
 }
 

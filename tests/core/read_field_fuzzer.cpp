@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/clipboard_text.h"
 #include "core/compute.h"
@@ -26,15 +27,17 @@ void checkRoundTrip(double value) {
 }
 
 // A paste's values hold no line break or tab; a value enters a field once and for all, with
-// no control character left in it.
+// no control character left in it, and the paste's convention adds or drops no value.
 void checkPaste(std::string_view text) {
-    for (const std::string& value : core::pastedValues(text)) {
+    const std::vector<std::string> pasted = core::pastedValues(text);
+    const std::vector<std::string> entered = core::enteredValues(text);
+    require(!pasted.empty() && entered.size() == pasted.size());
+    for (const std::string& value : entered) {
         require(value.find_first_of("\t\n\r") == std::string::npos);
-        const std::string entered = core::enteredValue(value);
-        require(core::enteredValue(entered) == entered);
-        for (char c : entered)
+        require(core::enteredValue(value) == value);
+        for (char c : value)
             require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
-        core::readsFewerDigitsThanShown(entered);
+        core::readsOtherwiseThanShown(value);
     }
 }
 
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<double> mode = core::readModeNumber(text))
         checkRoundTrip(*mode);
     checkPaste(text);
-    core::readsFewerDigitsThanShown(text);
+    core::readsOtherwiseThanShown(text);
 
     // The first byte picks the branch, the rest is every field.
     if (size > 0) {

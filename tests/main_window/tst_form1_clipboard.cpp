@@ -2,9 +2,9 @@
 // takes, and a result or a whole calculation copied out.
 
 #include <QClipboard>
-#include <functional>
 #include <QMenu>
 #include <QMimeData>
+#include <functional>
 
 #include "form1_test_support.h"
 
@@ -104,6 +104,39 @@ private slots:
             << "\u202E219" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
         QTest::newRow("a control character")
             << "2\u000119" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
+        // A separator at the end of a row or of the text adds no value: d keeps its 200.
+        const std::pair<const char*, const char*> separatorsAtTheEnd[]{
+            {"a tab at the end", "219\t"},
+            {"a tab and a line break at the end", "219\t\n"},
+            {"two line breaks at the end", "219\n\n"},
+        };
+        for (const auto& [name, text] : separatorsAtTheEnd) {
+            QTest::newRow(name) << text << QStringList{"219", "200", "1000"} << "49.3701415" << none
+                                << none;
+        }
+        QTest::newRow("Calc, a column of cells and their empty neighbours")
+            << "1200\t\n219\t\n"
+            << QStringList{"1200", "219", "1000"} << "8632.7298585" << none << none;
+        // Numbers that read otherwise than they are written are named.
+        QTest::newRow("Chinese numerals")
+            << "二百一十九" << QStringList{"二百一十九", "200", "1000"} << "-248.06"
+            << "圆柱体外径（D）读作 0" << none;
+        QTest::newRow("1e3 typed under pinyin")
+            << "1二" << QStringList{"1二", "200", "1000"} << "-248.0537985"
+            << "圆柱体外径（D）读作 1" << none;
+        QTest::newRow("too small for a double")
+            << "1e-400" << QStringList{"1e-400", "200", "1000"} << "-248.06"
+            << "圆柱体外径（D）读作 0" << none;
+        QTest::newRow("a percentage") << "50%" << QStringList{"50%", "200", "1000"} << "-232.55625"
+                                      << "圆柱体外径（D）读作 50" << none;
+        // One paste, one convention for the comma.
+        QTest::newRow("Calc, a column with grouping commas")
+            << "1,200\n12,345\n1,234,567\n"
+            << QStringList{"1200", "12345", "1234567"} << "-1155767543.37241" << none << none;
+        QTest::newRow("Calc, a column with decimal commas")
+            << "219,5\n1,200\n1000\n"
+            << QStringList{"219,5", "1,200", "1000"} << "297.42394"
+            << "圆柱体外径（D）读作 219\n圆柱体内径（d）读作 1" << none;
     }
     void pasteThenCompute() {
         QFETCH(QString, clipboard);
@@ -195,6 +228,8 @@ private slots:
                                                 << QStringList{"12.5", "1200", "3.75"};
             QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n"
                                                  << QStringList{"1200.5", "200", "1000"};
+            QTest::addRow("%s, one cell of a row", road) << road << "1200\t\n"
+                                                         << QStringList{"1200", "200", "1000"};
         }
     }
     void everyRoadIn() {

@@ -81,6 +81,29 @@ void SheetClipboardTest::pasteThenSum_data() {
         << "第 10 格读作 1.2\n第 12 格读作 1200" << QString();
     QTest::newRow("Windows calculator's result")
         << 1 << "\u202D219\u202C" << CellTexts{{1, "219"}} << "219" << QString() << QString();
+    // A separator at the end adds no value: into cell 1, one more would be refused.
+    QTest::newRow("Calc, one cell of a row into cell 1")
+        << 1 << "219\t\n"
+        << CellTexts{{1, "219"}} << "219" << QString() << QString();
+    QTest::newRow("editor, a value and two line breaks into cell 1")
+        << 1 << "219\n\n"
+        << CellTexts{{1, "219"}} << "219" << QString() << QString();
+    QTest::newRow("Calc, a column of cells and their empty neighbours")
+        << 30 << "12.5\t\n1200\t\n"
+        << CellTexts{{30, "12.5"}, {29, "1200"}} << "1212.5" << QString() << QString();
+    QTest::newRow("Calc, a column with grouping commas")
+        << 100 << "1,200\n12,345\n1,234,567\n"
+        << CellTexts{{100, "1200"}, {99, "12345"}, {98, "1234567"}} << "1248112" << QString()
+        << QString();
+    QTest::newRow("Calc, a column with decimal commas")
+        << 20 << "219,5\n1,200\n1000\n"
+        << CellTexts{{20, "219,5"}, {19, "1,200"}, {18, "1000"}} << "1220"
+        << "第 19 格读作 1\n第 20 格读作 219" << QString();
+    QTest::newRow("numerals, an exponent typed under pinyin, a percentage, too small a number")
+        << 12 << "二百一十九\n1二\n50%\n1e-400\n12.5千克\n"
+        << CellTexts{{12, "二百一十九"}, {11, "1二"}, {10, "50%"}, {9, "1e-400"}, {8, "12.5千克"}}
+        << "63.5"
+        << "第 9 格读作 0\n第 10 格读作 50\n第 11 格读作 1\n第 12 格读作 0" << QString();
 }
 
 void SheetClipboardTest::pasteThenSum() {
