@@ -25,22 +25,11 @@ for program in "$test_exe" "$marker_exe"; do
 done
 mkdir -p "$work_dir"
 work_dir=$(realpath "$work_dir") test_exe=$(realpath "$test_exe") marker_exe=$(realpath "$marker_exe")
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d "$work_dir/prefix-XXXXXX")
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-log=$WINEPREFIX.log
-finish() {
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX" "$log"
-}
-trap finish EXIT
-
-if ! wineboot -i >"$log" 2>&1; then
-    echo "FAIL: wineboot -i did not make the prefix"
-    cat "$log"
-    exit 1
-fi
+source "$(dirname "$0")/../../windows/wine_prefix.sh"
+prefix=$(mktemp -d "$work_dir/prefix-XXXXXX")
+trap 'pvcalc_remove_prefix "$prefix"' EXIT
+pvcalc_make_prefix "$prefix" || { echo "FAIL: wineboot -i did not make the prefix"; exit 1; }
+log=$prefix.log
 drive_c=$WINEPREFIX/drive_c
 
 reg_add() { wine reg add "$@" /f >>"$log" 2>&1 || { echo "FAIL: reg add $*"; exit 1; }; }
