@@ -14,6 +14,7 @@
 
 #include "icon_reference.h"
 #include "toolkit/geometry.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -347,18 +348,24 @@ void ArtworkTest::iconPngMatchesSvg() {
 }
 
 // Each size shows all of the drawing, as the drawing scaled down apart from the icons' rendering
-// shows it; the 32 px icon in its 16 colours too.
+// shows it (the 32 px icon in its 16 colours too): the committed PNG and the window's icon that a
+// title bar or a taskbar of that size takes.
 void ArtworkTest::iconIsTheWholeDrawing() {
     QFETCH(QString, name);
     QFETCH(int, pixels);
     const QString file =
         QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png").arg(name).arg(pixels);
-    const QImage committed = QImage(file);
-    QVERIFY2(!committed.isNull(), qPrintable(file));
     const QImage reference =
         icon_reference::drawingScaledDown(QStringLiteral(":/icons/%1.svg").arg(name), pixels);
-    const QString unlike = icon_reference::unlike(committed, reference);
-    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+    const QImage windowIcon = toolkit::windowIcon(name.toLatin1().constData())
+                                  .pixmap(QSize(pixels, pixels), 1.0)
+                                  .toImage();
+    for (const auto& [what, image] : {std::pair{file, QImage(file)},
+                                      std::pair{QStringLiteral("the window's icon"), windowIcon}}) {
+        QVERIFY2(!image.isNull(), qPrintable(what));
+        const QString unlike = icon_reference::unlike(image, reference);
+        QVERIFY2(unlike.isEmpty(), qPrintable(what + QStringLiteral(": ") + unlike));
+    }
 }
 
 QTEST_MAIN(ArtworkTest)
