@@ -72,9 +72,10 @@ constexpr char kRefitName[] = "toolkitRefit";
 // Some platforms give a window its frame only when it is shown (Windows: a title bar of some
 // 23 pixels), an X window manager only once it has taken the window in, just before its first
 // exposure. Placed again at the show, once more when the show has been handled and at the first
-// exposure, the window keeps its centre and stays on the screen with the frame it really has;
-// until then a window taller than the screen would keep its title bar above the screen's top
-// edge, out of reach. Later shows keep the place the window had, which the user may have chosen.
+// exposure, the window keeps its centre and stays on the screen with the frame it really has:
+// placed without it, a window taller than the screen would have its title bar above the screen,
+// where it cannot be taken to move the window. Later shows keep the place the window had, which
+// the user may have chosen.
 class Refit : public QObject {
 public:
     Refit(QWidget* window, const QScreen* screen, Target target)
