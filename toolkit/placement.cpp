@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
@@ -69,9 +70,12 @@ void fit(QWidget* window, const QScreen* screen, const Target& target) {
 constexpr char kRefitName[] = "toolkitRefit";
 
 // Some platforms give a window its frame only when it is shown (Windows: a title bar of some
-// 23 pixels). Placed again then, and once more when the show has been handled, the window keeps
-// its centre and stays on the screen with the frame it really has. Later shows keep the place
-// the window had, which the user may have chosen.
+// 23 pixels), an X window manager only once it has taken the window in, just before its first
+// exposure. Placed again at the show, once more when the show has been handled and at the first
+// exposure, the window keeps its centre and stays on the screen with the frame it really has:
+// placed without it, a window taller than the screen would have its title bar above the screen,
+// where it cannot be taken to move the window. Later shows keep the place the window had, which
+// the user may have chosen.
 class Refit : public QObject {
 public:
     Refit(QWidget* window, const QScreen* screen, Target target)
@@ -84,11 +88,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
+            if (QWindow* handle = window_->windowHandle()) {
+                handle_ = handle;
+                handle->installEventFilter(this);
+            }
             apply();
-            QTimer::singleShot(0, this, [this] {
-                apply();
-                deleteLater();
-            });
+            QTimer::singleShot(0, this, [this] { apply(); });
+        } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+            handle_->removeEventFilter(this);
+            apply();
+            deleteLater();
         }
         return false;
     }
@@ -101,6 +110,7 @@ private:
     }
 
     QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
     QPointer<const QScreen> screen_;
     Target target_;
 };

@@ -1,13 +1,15 @@
 // The three windows on small and scaled screens: each opens where it is designed to (the main
 // window at its fixed place, the sheet and the About box centred over the main window) where
 // that fits, and otherwise just inside the screen's available area, frame included, so that every
-// control stays within reach of the mouse.
+// control stays within reach of the mouse; a window taller than the screen keeps its title bar
+// at the screen's top edge, where the user can take it to move it.
 //
 // PVCALC_SCREEN gives the screen in device pixels ("1366x768"), QT_SCALE_FACTOR its scale. On
 // offscreen the test makes that screen itself (windows there have a frame of 2 device pixels);
-// on xcb it runs under an Xvfb of that size, and the windows' places in device pixels are read
-// back from the X server, where Qt's rounding of scaled places shows. On another platform it
-// takes the screen there is.
+// on xcb it runs under an Xvfb of that size, with or without a window manager, and the places
+// of the windows' frames in device pixels are read back from the X server, where Qt's rounding
+// of scaled places and the frame the window manager draws around each window show. On another
+// platform it takes the screen there is.
 
 #include <QAction>
 #include <QApplication>
@@ -37,17 +39,31 @@ bool onX() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// The window's place on the X server, in device pixels; there is no window manager, so no frame.
-QRect devicePlace(QWidget* window) {
+// The place of the window's frame on the X server, in device pixels: the window manager's
+// frame around it, or the window itself where there is no window manager.
+QRect deviceFrame(QWidget* window) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11->display();
+    Window frame = window->winId();
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) {
+            return {};
+        }
+        XFree(children);
+        if (parent == root) {
+            break;
+        }
+        frame = parent;
+    }
     Window root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display, window->winId(), &root, &x, &y, &width, &height, &border, &depth);
-    Window child = 0;
-    XTranslateCoordinates(display, window->winId(), root, 0, 0, &x, &y, &child);
-    return QRect(x, y, int(width), int(height));
+    XGetGeometry(display, frame, &root, &x, &y, &width, &height, &border, &depth);
+    return QRect(x, y, int(width + 2 * border), int(height + 2 * border));
 }
 #endif
 
@@ -56,28 +72,40 @@ QSize deviceScreen() {
     return QSize(size.value(0).toInt(), size.value(1).toInt());
 }
 
-// The frame inside the available area; on X also every device pixel of it inside the screen.
+// Inside the area; along a side where it is larger than the area, from the area's top or left
+// edge, so that its title bar is on the screen.
+bool keptOnScreen(const QRect& frame, const QRect& area) {
+    const auto along = [](int start, int length, int areaStart, int areaLength) {
+        return length > areaLength ? start == areaStart
+                                   : start >= areaStart && start + length <= areaStart + areaLength;
+    };
+    return along(frame.left(), frame.width(), area.left(), area.width()) &&
+           along(frame.top(), frame.height(), area.top(), area.height());
+}
+
+QString describe(const QString& name, const QRect& frame, const QRect& area) {
+    return QStringLiteral("%1 at %2,%3 %4x%5 is not kept on the screen's %6x%7")
+        .arg(name)
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+// The frame kept on the available area; on X also every device pixel of it kept on the screen,
+// once the window manager has handled the window's place.
 void verifyOnScreen(QWidget* window) {
     const QRect frame = window->frameGeometry();
-    QVERIFY2(available().contains(frame),
-             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 leaves the screen's %6x%7")
-                            .arg(window->objectName())
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(available().width())
-                            .arg(available().height())));
+    QVERIFY2(keptOnScreen(frame, available()),
+             qPrintable(describe(window->objectName(), frame, available())));
 #ifdef PVCALC_READ_X11
     if (onX()) {
-        const QRect device = devicePlace(window);
-        QVERIFY2(QRect(QPoint(0, 0), deviceScreen()).contains(device),
-                 qPrintable(QStringLiteral("%1 ends at device pixel %2,%3 on a %4x%5 screen")
-                                .arg(window->objectName())
-                                .arg(device.right())
-                                .arg(device.bottom())
-                                .arg(deviceScreen().width())
-                                .arg(deviceScreen().height())));
+        const QRect screen(QPoint(0, 0), deviceScreen());
+        QTRY_VERIFY2(keptOnScreen(deviceFrame(window), screen),
+                     qPrintable(QStringLiteral("in device pixels: ") +
+                                describe(window->objectName(), deviceFrame(window), screen)));
     }
 #endif
 }

@@ -12,7 +12,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "icon_reference.h"
 #include "toolkit/geometry.h"
+#include "toolkit/window_icon.h"
 
 namespace {
 
@@ -28,6 +30,22 @@ QImage render(const QString& path, qreal scale) {
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+    return image;
+}
+
+// An icon at `pixels` square, the whole drawing on the pixel grid of that size. Drawn through a
+// scaled painter: a device pixel ratio below 1, as an image of the icon's size would need, is
+// taken as 1 by Qt 6.4's painter (which then draws the drawing's top-left corner at full size)
+// and honoured by later ones.
+QImage renderIcon(const QString& path, int pixels) {
+    QSvgRenderer renderer(path);
+    const QSizeF natural = renderer.defaultSize();
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / natural.width(), pixels / natural.height());
     renderer.render(&painter, QRectF(QPointF(0, 0), natural));
     return image;
 }
@@ -125,6 +143,8 @@ private slots:
     void iconOnThePixelGrid();
     void iconPngMatchesSvg_data();
     void iconPngMatchesSvg();
+    void iconIsTheWholeDrawing_data() { iconPngMatchesSvg_data(); }
+    void iconIsTheWholeDrawing();
 };
 
 void ArtworkTest::naturalSize_data() {
@@ -298,8 +318,7 @@ void ArtworkTest::iconPngMatchesSvg_data() {
 void ArtworkTest::iconPngMatchesSvg() {
     QFETCH(QString, name);
     QFETCH(int, pixels);
-    const QImage rendered = render(QStringLiteral(":/icons/%1.svg").arg(name), pixels / 32.0)
-                                .convertToFormat(QImage::Format_ARGB32);
+    const QImage rendered = renderIcon(QStringLiteral(":/icons/%1.svg").arg(name), pixels);
     const QImage fresh = pixels == 32 ? toPalette(rendered) : rendered;
     const QString file =
         QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png").arg(name).arg(pixels);
@@ -309,8 +328,7 @@ void ArtworkTest::iconPngMatchesSvg() {
         QVERIFY(stored.save(file));
     }
     const QImage read(file);
-    QCOMPARE(read.format() == QImage::Format_Indexed8,
-             stored.format() == QImage::Format_Indexed8);
+    QCOMPARE(read.format() == QImage::Format_Indexed8, stored.format() == QImage::Format_Indexed8);
     const QImage committed = read.convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(committed.size(), QSize(pixels, pixels));
     if (pixels == 32) {
@@ -327,6 +345,27 @@ void ArtworkTest::iconPngMatchesSvg() {
         }
     }
     QVERIFY2(differing <= pixels * pixels / 200, qPrintable(QString::number(differing)));
+}
+
+// Each size shows all of the drawing, as the drawing scaled down apart from the icons' rendering
+// shows it (the 32 px icon in its 16 colours too): the committed PNG and the window's icon that a
+// title bar or a taskbar of that size takes.
+void ArtworkTest::iconIsTheWholeDrawing() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    const QString file =
+        QStringLiteral(PVCALC_SOURCE_DIR "/resources/icons/png/%1-%2.png").arg(name).arg(pixels);
+    const QImage reference =
+        icon_reference::drawingScaledDown(QStringLiteral(":/icons/%1.svg").arg(name), pixels);
+    const QImage windowIcon = toolkit::windowIcon(name.toLatin1().constData())
+                                  .pixmap(QSize(pixels, pixels), 1.0)
+                                  .toImage();
+    for (const auto& [what, image] : {std::pair{file, QImage(file)},
+                                      std::pair{QStringLiteral("the window's icon"), windowIcon}}) {
+        QVERIFY2(!image.isNull(), qPrintable(what));
+        const QString unlike = icon_reference::unlike(image, reference);
+        QVERIFY2(unlike.isEmpty(), qPrintable(what + QStringLiteral(": ") + unlike));
+    }
 }
 
 QTEST_MAIN(ArtworkTest)

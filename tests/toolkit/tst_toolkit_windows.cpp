@@ -85,12 +85,12 @@ private slots:
         QTest::newRow("Windows 宋体") << FacePlatform::Windows << songTi << QStringList{"SimSun"};
         QTest::newRow("Windows 隶书")
             << FacePlatform::Windows << liShu << QStringList{"LiSu", "KaiTi", "SimSun"};
-        QTest::newRow("Linux 宋体") << FacePlatform::Linux << songTi
-                                  << QStringList{"AR PL UMing CN", "Noto Serif CJK SC",
-                                                 "Noto Serif CJK"};
-        QTest::newRow("Linux 隶书") << FacePlatform::Linux << liShu
-                                  << QStringList{"AR PL UKai CN", "AR PL UKai TW",
-                                                 "Noto Serif CJK SC"};
+        QTest::newRow("Linux 宋体")
+            << FacePlatform::Linux << songTi
+            << QStringList{"AR PL UMing CN", "Noto Serif CJK SC", "Noto Serif CJK"};
+        QTest::newRow("Linux 隶书")
+            << FacePlatform::Linux << liShu
+            << QStringList{"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"};
         QTest::newRow("another name") << FacePlatform::Windows << "黑体" << QStringList{};
     }
     void standInFacesPerPlatform() {
@@ -118,7 +118,8 @@ private slots:
         if (installed == faces.end()) {
             QSKIP("none of the stand-in faces is installed");
         }
-        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(), *installed);
+        QCOMPARE(QFontInfo(toolkit::windowFont(name.toUtf8().constData(), 18)).family(),
+                 *installed);
     }
 
     // The Ming face's lines fit the 25-pixel labels at 18 pt and the 17-pixel ones at 12 pt.
@@ -351,6 +352,39 @@ private slots:
         window.resize(300, 200);
         toolkit::centreOver(&window, &owner);
         QVERIFY(screen.contains(window.geometry()));
+    }
+
+    // Where it cannot lie wholly on the screen, the frame's top-left corner, with the title bar
+    // and the window's controls that begin there, stays on it, however the window is placed.
+    void tallerThanTheScreenKeepsItsTitleBar_data() {
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QPoint>("asked");  // the client area's place, from the area's corner
+        QTest::newRow("centred over a window") << true << QPoint();
+        QTest::newRow("at a place below the top") << false << QPoint(40, 30);
+        QTest::newRow("at a place above the top") << false << QPoint(40, -30);
+    }
+    void tallerThanTheScreenKeepsItsTitleBar() {
+        QFETCH(bool, centred);
+        QFETCH(QPoint, asked);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget owner;
+        owner.setGeometry(screen.left() + 100, screen.top() + 100, 300, 200);
+        owner.show();
+        QWidget window;
+        window.resize(screen.width() / 2, screen.height() + 80);
+        if (centred) {
+            toolkit::centreOver(&window, &owner);
+        } else {
+            toolkit::placeClientAt(&window, &window, screen.topLeft() + asked);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(frame.top(), screen.top());
+        QVERIFY2(frame.left() >= screen.left() && frame.right() <= screen.right(),
+                 qPrintable(QStringLiteral("%1..%2").arg(frame.left()).arg(frame.right())));
+        QCOMPARE(window.size(), QSize(screen.width() / 2, screen.height() + 80));
     }
 };
 
