@@ -78,6 +78,9 @@ void AboutBox::buildControls() {
     picIcon->setGeometry(
         QRect(toolkit::rectFromTwips(120, 240, 0, 0).topLeft(), picIcon->naturalSize()));
     picIcon->setFocusPolicy(Qt::TabFocus);
+    // Tab stops on it, so a screen reader must have something to say there.
+    picIcon->setAccessibleName(QStringLiteral("肖像"));
+    picIcon->setAccessibleDescription(QStringLiteral("一位戴眼镜、穿西装打领带的男子的画像"));
 
     lblVersion = toolkit::makeLabel(this, "lblVersion", QStringLiteral("版本 "),
                                     QRect(1920, 780, 3885, 225));

@@ -69,6 +69,12 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// The screen keeps the unit texts; a voice says "M2" as 平方米.
+QString spokenUnit(const QString& unit) {
+    const char* spoken = mode_layouts::spokenUnit(unit.toStdString());
+    return spoken ? QString::fromUtf8(spoken) : unit;
+}
+
 const mode_layouts::Row& rowOf(const QWidget* field) {
     const auto& rows = mode_layouts::rows();
     return *std::find_if(rows.begin(), rows.end(), [&](const mode_layouts::Row& row) {
@@ -268,6 +274,8 @@ void MainWindow::setUpMode(const char* command) {
     if (const auto& box = layout->pictureTwips) {
         toolkit::setGeometryTwips(picture, *box);
     }
+    picture->setAccessibleName(QString::fromUtf8(layout->diagramName));
+    picture->setAccessibleDescription(QString::fromUtf8(layout->diagramLetters));
     picture->show();
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -284,11 +292,12 @@ void MainWindow::setUpMode(const char* command) {
         }
     }
 
-    // A unit stands in a label beside its field, which a screen reader does not tie to the field.
-    for (const mode_layouts::Row& row : rows) {
-        const QLabel* unit = control<QLabel>(row.unit);
-        control<QLineEdit>(row.field)->setAccessibleDescription(
-            unit->isVisibleTo(this) ? unit->text() : QString());
+    // A unit stands in a label beside its field, which a screen reader does not tie to the
+    // field; and a label may show "mm" beside a count or an area.
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const char* unit = layout->units[r];
+        control<QLineEdit>(rows[r].field)
+            ->setAccessibleDescription(unit ? QString::fromUtf8(unit) : QString());
     }
 
     for (const auto& setting : layout->late) {
@@ -349,7 +358,7 @@ void MainWindow::Command1Clicked() {
             surface_->printLine(fromUtf8(*result->printedLine));
         }
         setResultUnit(fromUtf8(result->unit));
-        const QString said = Text5->text() + QLatin1Char(' ') + fromUtf8(result->unit);
+        const QString said = Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
         fields_->tellResult(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         const QString failed = failureHint(*failure);
@@ -383,7 +392,7 @@ void MainWindow::setResultUnit(const QString& unit) {
         fields_->describeResult(QString());
     }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
-                                            : QStringLiteral("结果 ") + unit);
+                                            : QStringLiteral("结果 ") + spokenUnit(unit));
 }
 
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {

@@ -49,6 +49,9 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .captions = {"圆柱体外径（D）", "圆柱体内径（d）", "圆柱体长度（L）", nullptr, nullptr,
                          " 不锈钢", " 碳钢"},
             .late = {{"Check2", true}, {"Check1", false}},
+            .units = {"mm", "mm", "mm", nullptr, nullptr, nullptr, nullptr},
+            .diagramName = "圆桶示意图",
+            .diagramLetters = "空心圆柱体的端面和侧面：端面下 d 为内径，D 为外径；侧面下 L 为长度",
         },
         {
             .command = "mwl",
@@ -65,6 +68,10 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .captions = {"立方体长（a）", "立方体宽（b）", "立方体高（h）", nullptr, nullptr,
                          " 不锈钢", " 碳钢"},
             .late = kNone,
+            .units = {"mm", "mm", "mm", nullptr, nullptr, nullptr, nullptr},
+            .diagramName = "立方体示意图",
+            .diagramLetters =
+                "斜视的立方体，看不见的棱为虚线：a 为沿前下棱的长，b 为向后的宽，h 为右侧的高",
         },
         {
             .command = "myr",
@@ -80,6 +87,13 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .pictureTwips = QRect(2800, 80, 4600, 4000),
             .captions = {"  Dn", "  δn", "  δ3", "  b2", "  δ2", "  l2", "  S1"},
             .late = kNone,
+            .units = {"mm", "mm", "mm", "mm", "mm", "mm", "mm"},
+            .diagramName = "耳座示意图",
+            .diagramLetters =
+                "耳座的主视、侧视和俯视图。Dn 为筒体内径，δn 为筒体壁厚；主视图：R=3δ3 "
+                "为圆角半径，b2 为两块筋板之间的距离，δ2 为筋板厚度，右侧标 e、H 和 l3，底板下标 "
+                "l1；侧视图：100 和 30 为定尺寸，另标 S1、δ1、b1 和 l2，l2 减 S1 "
+                "加在两侧；俯视图：b3 沿弧形垫板，δ2 为筋板厚度",
         },
         {
             .command = "myj",
@@ -95,6 +109,12 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .pictureTwips = QRect(2800, 120, 4200, 3800),
             .captions = {"  Dn", "  δn", "  dn", "  δ", "  x", "       椭圆", "       圆桶"},
             .late = {{"Check2", false}, {"Check1", true}},
+            .units = {"mm", "mm", "mm", "mm", "mm", nullptr, nullptr},
+            .diagramName = "接管示意图",
+            .diagramLetters =
+                "上为椭圆封头剖面，离轴线 x 处立一接管：Dn 为封头内径，δn 为封头壁厚，x "
+                "为轴线到接管的距离，dn×δ 为接管外径乘壁厚，h "
+                "为接管根部的高度；下为圆筒截面上的接管：x、dn×δ 和 h 同上，Dn×δ 为筒体直径乘壁厚",
         },
         {
             .command = "JTHM",
@@ -111,6 +131,9 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .captions = {" 筒体内径Dn", " 筒体厚度δ", " 夹套长度L", " 内封头表面积S", nullptr,
                          nullptr, nullptr},
             .late = kNone,
+            .units = {"mm", "mm", "mm", "平方米", nullptr, nullptr, nullptr},
+            .diagramName = "夹套示意图",
+            .diagramLetters = "下部带夹套的容器：Dn 为筒体内径，δ 为筒体壁厚，L 为夹套长度",
         },
         {
             .command = "PGHM",
@@ -127,6 +150,10 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .captions = {" 盘管中直径 di", " 盘管直径 d", " 圈数 N", nullptr, nullptr, nullptr,
                          nullptr},
             .late = kNone,
+            .units = {"mm", "mm", nullptr, nullptr, nullptr, nullptr, nullptr},
+            .diagramName = "盘管示意图",
+            .diagramLetters = "半个容器的剖面，内有螺旋盘管：d 为盘管的管径，di 为盘管中直径，N "
+                              "为圈数，沿盘管高度标注，t 为两圈之间的距离",
         },
         {
             .command = "HRHM",
@@ -143,6 +170,9 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .captions = {" 换热管直径 d", " 换热管长度 L", " 换热管根数 ", nullptr, nullptr,
                          nullptr, nullptr},
             .late = kNone,
+            .units = {"mm", "mm", nullptr, nullptr, nullptr, nullptr, nullptr},
+            .diagramName = "换热管示意图",
+            .diagramLetters = "一根换热管的侧视，管孔为虚线：L 为管长，d 为管径",
         },
         {
             .command = "RJJS",
@@ -158,6 +188,9 @@ const std::array<ModeLayout, 8>& modeLayouts() {
             .pictureTwips = std::nullopt,
             .captions = {"  Dn", "  H", nullptr, nullptr, nullptr, "       椭圆", "       圆桶"},
             .late = {{"Check2", false}, {"Check1", true}},
+            .units = {"mm", "mm", nullptr, nullptr, nullptr, nullptr, nullptr},
+            .diagramName = "容器示意图",
+            .diagramLetters = "上为带直边的椭圆封头，下为圆筒：Dn 为直径，H 为封头直边和圆筒的长度",
         },
     }};
     return table;
@@ -177,6 +210,16 @@ const ModeLayout* layoutOfTag(std::string_view tag) {
         if (tag.size() == 1 && tag.front() == char('0' + layout.mode)) {
             return &layout;
         }
+    }
+    return nullptr;
+}
+
+const char* spokenUnit(std::string_view unit) {
+    if (unit == "M2") {
+        return "平方米";
+    }
+    if (unit == "M3") {
+        return "立方米";
     }
     return nullptr;
 }

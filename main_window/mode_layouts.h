@@ -39,6 +39,12 @@ struct ModeLayout {
     std::optional<QRect> pictureTwips;    // none: the box keeps its place and size
     std::array<const char*, 7> captions;  // per row; nullptr: not set
     std::vector<BoxSetting> late;         // after the captions
+    // Per row, the unit of the quantity in the shown field, as a screen reader tells it with the
+    // field; nullptr for a count or a row without a field. The unit labels show "mm" in rows
+    // whose quantity has another unit or none.
+    std::array<const char*, 7> units;
+    const char* diagramName;
+    const char* diagramLetters;  // what the diagram shows and its letters, in words
 };
 const std::array<ModeLayout, 8>& modeLayouts();
 // The layout of that menu command; nullptr for a command that is not a mode command.
@@ -53,6 +59,9 @@ struct EnterMove {
     const char* to;
 };
 const std::vector<EnterMove>& enterMoves();
+
+// A result's unit as a voice says it: "M2" is 平方米; units a voice reads right stay.
+const char* spokenUnit(std::string_view unit);
 
 // The window's Tab order, the same in every mode: hidden controls are passed over.
 const std::vector<const char*>& tabOrder();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "about/about_box.h"
@@ -119,8 +120,8 @@ private slots:
         QCOMPARE(name(form.get()), QStringLiteral("计算程序"));
     }
 
-    // Each field shown is named by its row's caption and described by the unit beside it; a row
-    // whose unit label the mode hides has no unit to tell.
+    // Each field shown is named by its row's caption and described by its quantity's unit: an
+    // area in square metres, a count with none, whatever the label beside it shows.
     void fieldsNamedAndDescribed_data() {
         QTest::addColumn<QString>("command");
         for (const form1_expect::Mode& m : form1_expect::modes()) {
@@ -140,9 +141,70 @@ private slots:
             QLineEdit* edit = form.field(field);
             QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
             QCOMPARE(name(edit), QString::fromUtf8(m.captions[row]).trimmed());
-            const bool unitShown = form1_expect::shows(m, form1_expect::kUnits[row]);
-            QCOMPARE(description(edit), unitShown ? QStringLiteral("mm") : QString());
+            QCOMPARE(description(edit), QString::fromUtf8(m.heardUnits[row]));
         }
+    }
+
+    // Each diagram is named, and tells in words what it shows and the letters marked on it.
+    void diagramsDescribedWithTheirLetters_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("letters");
+        const auto row = [](const char* command, const QStringList& letters) {
+            QTest::newRow(command) << QString::fromLatin1(command) << letters;
+        };
+        row("mwy", {"d", "D", "L"});
+        row("mwl", {"a", "b", "h"});
+        row("myr", {"Dn", "δn", "R=3δ3", "b2", "δ2", "e", "H", "l3", "l1", "100", "30", "S1", "δ1",
+                    "b1", "l2", "b3"});
+        row("myj", {"Dn", "δn", "x", "dn×δ", "h", "Dn×δ"});
+        row("JTHM", {"Dn", "δ", "L"});
+        row("PGHM", {"d", "di", "N", "t"});
+        row("HRHM", {"L", "d"});
+        row("RJJS", {"Dn", "H"});
+    }
+    void diagramsDescribedWithTheirLetters() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, letters);
+        Form1 form;
+        form.choose(command);
+        QWidget* diagram =
+            form->findChild<QWidget*>(QLatin1String(form1_expect::mode(command).picture));
+        QVERIFY(diagram->isVisible());
+        QVERIFY(!name(diagram).isEmpty());
+        const QString told = description(diagram);
+        for (const QString& letter : letters) {
+            // A letter stands alone, not as part of a longer one ("d" in "dn").
+            const QRegularExpression alone(QStringLiteral("(^|[^A-Za-z0-9δ=×])") +
+                                           QRegularExpression::escape(letter) +
+                                           QStringLiteral("($|[^A-Za-z0-9δ=×])"));
+            QVERIFY2(told.contains(alone), qPrintable(letter + QStringLiteral(": ") + told));
+        }
+    }
+
+    // An area or a volume is said in words; the screen keeps "M2" and "M3".
+    void resultUnitSaidAsAWord_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("M2") << "HRHM"
+                            << "23.55 平方米";
+        QTest::newRow("M3") << "RJJS"
+                            << "1.70083333333333 立方米";
+    }
+    void resultUnitSaidAsAWord() {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        Form1 form;
+        form.choose(command);
+        if (command == QLatin1String("HRHM")) {
+            fill(form, {{"Text1", "25"}, {"Text2", "3000"}, {"Text3", "100"}});
+        } else {
+            fill(form, {{"Text1", "1000"}, {"Text2", "2000"}});
+        }
+        announced.clear();
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced, QStringList{said});
+        QCOMPARE(form.label("Label9")->text(),
+                 QString::fromLatin1(command == "HRHM" ? "M2" : "M3"));
     }
 
     // The result is said with its unit the moment it is written, a failure with its note; both
@@ -321,6 +383,8 @@ private slots:
                                 "请使用者提出宝贵意见！"));
         QCOMPARE(name(box->findChild<QPushButton*>(QStringLiteral("cmdOK"))),
                  QStringLiteral("确定"));
+        // Tab stops on the portrait: it is named, not a nameless filler.
+        QVERIFY(!name(box->findChild<QWidget*>(QStringLiteral("picIcon"))).isEmpty());
         box->close();
     }
 };

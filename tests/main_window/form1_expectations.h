@@ -72,6 +72,9 @@ struct Mode {
     std::vector<const char*> fields;      // shown, top to bottom: the Enter chain before Command1
     const char* unit;
     const char* emptied;  // the fields the command empties: "1235" is Text1, Text2, Text3, Text5
+    // Per row, the unit a screen reader is told with the field: the quantity's own, whatever the
+    // unit label shows; empty for a count or a hidden field.
+    std::array<const char*, 7> heardUnits;
 };
 
 inline const std::vector<Mode>& modes() {
@@ -85,7 +88,8 @@ inline const std::vector<Mode>& modes() {
           " 碳钢"},
          {"Text1", "Text2", "Text3"},
          "kg",
-         "1235"},
+         "1235",
+         {"mm", "mm", "mm", "", "", "", ""}},
         {"mwl",
          2,
          false,
@@ -94,7 +98,8 @@ inline const std::vector<Mode>& modes() {
          {"立方体长（a）", "立方体宽（b）", "立方体高（h）", nullptr, nullptr, " 不锈钢", " 碳钢"},
          {"Text1", "Text2", "Text3"},
          "kg",
-         "1235"},
+         "1235",
+         {"mm", "mm", "mm", "", "", "", ""}},
         {"myr",
          3,
          true,
@@ -103,7 +108,8 @@ inline const std::vector<Mode>& modes() {
          {"  Dn", "  δn", "  δ3", "  b2", "  δ2", "  l2", "  S1"},
          {"Text1", "Text2", "Text3", "Text6", "Text7", "Text8", "Text9"},
          "mm",
-         "123456789"},
+         "123456789",
+         {"mm", "mm", "mm", "mm", "mm", "mm", "mm"}},
         {"myj",
          4,
          true,
@@ -112,7 +118,8 @@ inline const std::vector<Mode>& modes() {
          {"  Dn", "  δn", "  dn", "  δ", "  x", "       椭圆", "       圆桶"},
          {"Text1", "Text2", "Text3", "Text6", "Text7"},
          "mm",
-         "12356789"},
+         "12356789",
+         {"mm", "mm", "mm", "mm", "mm", "", ""}},
         {"JTHM",
          5,
          false,
@@ -121,7 +128,8 @@ inline const std::vector<Mode>& modes() {
          {" 筒体内径Dn", " 筒体厚度δ", " 夹套长度L", " 内封头表面积S", nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3", "Text6"},
          "M2",
-         "123456789"},
+         "123456789",
+         {"mm", "mm", "mm", "平方米", "", "", ""}},
         {"PGHM",
          6,
          false,
@@ -130,7 +138,8 @@ inline const std::vector<Mode>& modes() {
          {" 盘管中直径 di", " 盘管直径 d", " 圈数 N", nullptr, nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3"},
          "M2",
-         "123456789"},
+         "123456789",
+         {"mm", "mm", "", "", "", "", ""}},
         {"HRHM",
          7,
          false,
@@ -139,7 +148,8 @@ inline const std::vector<Mode>& modes() {
          {" 换热管直径 d", " 换热管长度 L", " 换热管根数 ", nullptr, nullptr, nullptr, nullptr},
          {"Text1", "Text2", "Text3"},
          "M2",
-         "123456789"},
+         "123456789",
+         {"mm", "mm", "", "", "", "", ""}},
         {"RJJS",
          8,
          true,
@@ -148,7 +158,8 @@ inline const std::vector<Mode>& modes() {
          {"  Dn", "  H", nullptr, nullptr, nullptr, "       椭圆", "       圆桶"},
          {"Text1", "Text2"},
          "M3",
-         "12356789"},
+         "12356789",
+         {"mm", "mm", "", "", "", "", ""}},
     };
     return table;
 }
@@ -160,6 +171,15 @@ inline const Mode& mode(const QString& command) {
         }
     }
     qFatal("no mode command %s", qPrintable(command));
+}
+
+// A result's unit as a screen reader says it; the screen shows "M2" and "M3".
+inline QString heardUnit(const QString& unit) {
+    if (unit == QLatin1String("M2"))
+        return QStringLiteral("平方米");
+    if (unit == QLatin1String("M3"))
+        return QStringLiteral("立方米");
+    return unit;
 }
 
 // The window's Tab order over all its controls; each mode's is the part it shows.

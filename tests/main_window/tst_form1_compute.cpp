@@ -3,14 +3,15 @@
 #include <QClipboard>
 #include <QSignalBlocker>
 
+#include "form1_expectations.h"
 #include "form1_test_support.h"
 
 using form1_test::Form1;
 
 namespace {
 
-using form1_test::fill;
 using form1_test::Fields;
+using form1_test::fill;
 
 bool hasInk(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -125,7 +126,8 @@ private slots:
         form.button("Command1")->click();
         QCOMPARE(form.field("Text5")->text(), result);
         QCOMPARE(form.label("Label9")->text(), unit);
-        QCOMPARE(form.field("Text5")->accessibleName(), QStringLiteral("结果 ") + unit);
+        QCOMPARE(form.field("Text5")->accessibleName(),
+                 QStringLiteral("结果 ") + form1_expect::heardUnit(unit));
         QCOMPARE(form.surface()->printedLines(), printed);
         QVERIFY(!hint(form)->isVisible());
     }
