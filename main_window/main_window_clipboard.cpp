@@ -19,6 +19,7 @@
 #include "main_window/main_window.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/field_chain.h"
 #include "toolkit/hint.h"
 #include "toolkit/whole_number.h"
 
@@ -78,9 +79,7 @@ void MainWindow::valuesPasted(toolkit::EntryField* into, const QStringList& valu
                                .arg(fields.size()));
         return;
     }
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        fields[static_cast<std::size_t>(i)]->replaceText(values[i]);
-    }
+    toolkit::fillInOrder(fields, values);
 }
 
 // One line for each shown input field whose text holds digits beyond those read, e.g.

@@ -5,13 +5,19 @@
 // Whatever is pasted or dropped into it (the paste keys, the context menu, a middle click on X11,
 // a drag and drop) takes one road: a single value enters cleaned, so that the field shows what
 // it reads; several values (a spreadsheet's row or column) go to the window, which alone knows
-// the order of its fields. Typed text keeps control and invisible format characters out too.
+// the order of its fields. A paste goes in at the caret or over the selection, as the keys and
+// the menu always do; a drop and a middle click, aimed with the pointer, replace the number.
+// Typed text keeps control and invisible format characters out too.
+
+#include <memory>
 
 #include "toolkit/selecting_line_edit.h"
 
 class QMimeData;
 
 namespace toolkit {
+
+class JointEdit;
 
 class EntryField : public SelectingLineEdit {
     Q_OBJECT
@@ -24,6 +30,10 @@ public:
     // Replaces the whole text as one step that Undo takes back.
     void replaceText(const QString& text);
 
+    // Makes the field's last change its part of `edit` (field_chain.h): until the field changes
+    // otherwise, its Undo and Redo go to the whole edit.
+    void joinEdit(std::shared_ptr<JointEdit> edit);
+
 signals:
     // A key press carrying "\r" (Return or keypad Enter), reported before the field handles it.
     void enterPressed();
@@ -35,12 +45,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The one road of pasted text, at the caret or over the selection.
-    void paste(const QString& text);
+    friend class JointEdit;
+    enum class Into { CaretOrSelection, WholeField };
+
+    // The one road of pasted text.
+    void paste(const QString& text, Into into);
+    // Undo (back) or Redo of the joint edit the field holds; false where it holds none that can
+    // go that way.
+    bool stepJointEdit(bool back);
+
+    std::shared_ptr<JointEdit> jointEdit_;
+    bool steppingJointEdit_ = false;
 };
 
 }  // namespace toolkit

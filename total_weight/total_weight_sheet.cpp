@@ -19,6 +19,7 @@
 #include "core/numeric_text.h"
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/field_chain.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/hint.h"
@@ -315,9 +316,11 @@ void TotalWeightSheet::valuesPasted(int number, const QStringList& values) {
                                .arg(number));
         return;
     }
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        cell(number - static_cast<int>(i))->replaceText(values[i]);
+    std::vector<toolkit::EntryField*> chain;
+    for (int n = number; n >= 1; --n) {
+        chain.push_back(cell(n));
     }
+    toolkit::fillInOrder(chain, values);
 }
 
 // The filled cells as read and the sum, while the sum shown is the one the cells give.
@@ -362,12 +365,20 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     hide();
     if (owner_) {
         owner_->show();
+        // The menu that opened the sheet gives the activation back to the owner through the
+        // window system, which delivers it after the owner has been hidden. Qt, finding the
+        // owner's focus control hidden with it, then moves the owner's focus on to the next
+        // control in the Tab order (计算结果 to 归 零, where Enter empties every field).
+        if (ownerFocus_ && ownerFocus_->isVisible()) {
+            ownerFocus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
     event->accept();
 }
 
 TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     auto* sheet = new TotalWeightSheet(mainWindow);
+    sheet->ownerFocus_ = mainWindow->focusWidget();
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();
     sheet->show();
