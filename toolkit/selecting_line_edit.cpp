@@ -35,6 +35,17 @@ void SelectingLineEdit::selectWhole() {
 
 void SelectingLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        const Selection& kept = beforeMenuBar_;
+        if (kept.length == 0) {
+            setCursorPosition(kept.caret);
+        } else if (kept.caret == kept.start) {
+            setSelection(kept.start + kept.length, -kept.length);
+        } else {
+            setSelection(kept.start, kept.length);
+        }
+        return;
+    }
     if (isReturnToWindow(event->reason())) {
         return;  // no new visit to the field
     }
@@ -47,6 +58,11 @@ void SelectingLineEdit::focusInEvent(QFocusEvent* event) {
 void SelectingLineEdit::focusOutEvent(QFocusEvent* event) {
     selectAfterPress_ = false;
     focusingClick_ = false;
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        beforeMenuBar_ = {.start = selectionStart(),
+                          .length = static_cast<int>(selectedText().size()),
+                          .caret = cursorPosition()};
+    }
     QLineEdit::focusOutEvent(event);
     if (!isReturnToWindow(event->reason())) {
         setCursorPosition(0);

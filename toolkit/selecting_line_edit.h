@@ -28,6 +28,15 @@ private:
     // The whole text, with the caret at its start: a line edit scrolls to show its caret.
     void selectWhole();
 
+    // Qt's line edit drops its selection when the menu bar takes the keys (Alt): kept here, the
+    // field comes back from the menu as it was.
+    struct Selection {
+        int start = 0;
+        int length = 0;
+        int caret = 0;
+    };
+    Selection beforeMenuBar_;
+
     // The press that gave the focus places the caret after the focus event: select after it, at
     // once, so that keys typed before the program has caught up still replace the old value.
     bool selectAfterPress_ = false;
