@@ -94,6 +94,19 @@ private slots:
         QTRY_VERIFY(length->hasSelectedText());
         QVERIFY(length->selectedText() != length->text());
         QTRY_COMPARE(taken("primary"), length->selectedText());
+
+        // Neither do Tab and Enter take it, by the select-all they bring; Shift+keys select.
+        QVERIFY(offer("primary", QStringLiteral("2.5")));
+        form.field("Text1")->setFocus(Qt::TabFocusReason);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_COMPARE(form.field("Text2")->selectedText(), QStringLiteral("200"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(length->selectedText(), QStringLiteral("1234.5"));
+        QCOMPARE(taken("primary"), QStringLiteral("2.5"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("shift+Left"),
+                         QStringLiteral("shift+Left")}));
+        QTRY_COMPARE(length->selectedText(), QStringLiteral(".5"));
+        QTRY_COMPARE(taken("primary"), QStringLiteral(".5"));
     }
 
     // Text dragged from another program onto L, which holds 1000, takes the place of the
