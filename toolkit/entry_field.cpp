@@ -40,6 +40,11 @@ EntryField::EntryField(QWidget* parent) : EntryField(QString(), parent) {}
 EntryField::EntryField(const QString& text, QWidget* parent) : SelectingLineEdit(text, parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!steppingJointEdit_) {
+            jointEdit_.reset();
+        }
+    });
 }
 
 void EntryField::replaceText(const QString& text) {
@@ -47,14 +52,32 @@ void EntryField::replaceText(const QString& text) {
     insert(text);
 }
 
-void EntryField::paste(const QString& text) {
+void EntryField::joinEdit(std::shared_ptr<JointEdit> edit) {
+    jointEdit_ = std::move(edit);
+}
+
+bool EntryField::stepJointEdit(bool back) {
+    if (isReadOnly() || !jointEdit_ || jointEdit_->undone() == back) {
+        return false;
+    }
+    // Held here: the step may end this field's part in it.
+    const std::shared_ptr<JointEdit> edit = jointEdit_;
+    edit->step();
+    return true;
+}
+
+void EntryField::paste(const QString& text, Into into) {
     if (isReadOnly() || text.isEmpty()) {
         return;
     }
     const QStringList entered = enteredValues(text);
     if (entered.size() > 1) {
         emit valuesPasted(entered);
-    } else if (!entered.front().isEmpty()) {
+    } else if (entered.front().isEmpty()) {
+        return;
+    } else if (into == Into::WholeField) {
+        replaceText(entered.front());
+    } else {
         insert(entered.front());
     }
 }
@@ -64,7 +87,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard), Into::CaretOrSelection);
+        event->accept();
+        return;
+    }
+    if ((event->matches(QKeySequence::Undo) && stepJointEdit(true)) ||
+        (event->matches(QKeySequence::Redo) && stepJointEdit(false))) {
         event->accept();
         return;
     }
@@ -104,20 +132,28 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     SelectingLineEdit::inputMethodEvent(&keptEvent);
     event->accept();
     if (pasted) {
-        paste(commit);
+        paste(commit, Into::CaretOrSelection);
     }
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        // As on any X11 text box: at the caret the press has placed, not over the selection.
-        deselect();
-        paste(clipboard->text(QClipboard::Selection));
+        paste(clipboard->text(QClipboard::Selection), Into::WholeField);
         event->accept();
         return;
     }
     SelectingLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dragged in from elsewhere will replace the number, so the caret does not follow the
+// pointer to show a place it would go in at.
+void EntryField::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        SelectingLineEdit::dragMoveEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
 }
 
 void EntryField::dropEvent(QDropEvent* event) {
@@ -134,15 +170,12 @@ void EntryField::dropEvent(QDropEvent* event) {
         emit valuesPasted(values);
         return;
     }
-    // A single value is dropped where the pointer is, as Qt places any text, but cleaned.
-    QMimeData cleaned;
-    cleaned.setText(values.front());
-    QDropEvent cleanedEvent(event->position(), event->possibleActions(), &cleaned, event->buttons(),
-                            event->modifiers(), event->type());
-    cleanedEvent.setDropAction(event->dropAction());
-    SelectingLineEdit::dropEvent(&cleanedEvent);
-    event->setDropAction(cleanedEvent.dropAction());
-    event->setAccepted(cleanedEvent.isAccepted());
+    if (values.front().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    replaceText(values.front());
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
@@ -150,13 +183,35 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's item is known by its caption, in whatever language Qt's own texts are loaded.
     for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+        const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+        if (caption == QLineEdit::tr("&Paste")) {
             disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+            connect(action, &QAction::triggered, this, [this] {
+                paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+                      Into::CaretOrSelection);
+            });
+        } else if (caption == QLineEdit::tr("&Undo") || caption == QLineEdit::tr("&Redo")) {
+            const bool back = caption == QLineEdit::tr("&Undo");
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this, back] {
+                if (!stepJointEdit(back)) {
+                    back ? undo() : redo();
+                }
+            });
         }
     }
     menu->popup(event->globalPos());
+}
+
+void JointEdit::step() {
+    undone_ = !undone_;
+    for (const QPointer<EntryField>& field : fields_) {
+        if (field && field->jointEdit_.get() == this) {
+            field->steppingJointEdit_ = true;
+            undone_ ? field->undo() : field->redo();
+            field->steppingJointEdit_ = false;
+        }
+    }
 }
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,23 @@ Hint* makeNote(const FieldChain::Window& window, Hint::Stay stay, const char* na
 
 std::string utf8(const QString& text) {
     return text.toStdString();
+}
+
+// values[i] into fields[i] as one edit: Undo in any of the fields takes back every field it
+// changed that nothing has changed since, and Redo puts them back.
+void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& values) {
+    std::vector<QPointer<EntryField>> changed;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        EntryField* field = fields[static_cast<std::size_t>(i)];
+        if (field->text() != values[i]) {
+            field->replaceText(values[i]);
+            changed.emplace_back(field);
+        }
+    }
+    const auto edit = std::make_shared<JointEdit>(changed);
+    for (const QPointer<EntryField>& field : changed) {
+        field->joinEdit(edit);
+    }
 }
 
 }  // namespace
@@ -61,9 +79,7 @@ void FieldChain::spread(EntryField* into, const QStringList& values) {
                                      .arg(window_.fieldsCounted));
         return;
     }
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        fields[static_cast<std::size_t>(i)]->replaceText(values[i]);
-    }
+    fillInOrder(fields, values);
 }
 
 QStringList FieldChain::fieldsReadOtherwise() const {

@@ -338,12 +338,20 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     hide();
     if (owner_) {
         owner_->show();
+        // The menu that opened the sheet gives the activation back to the owner through the
+        // window system, which delivers it after the owner has been hidden. Qt, finding the
+        // owner's focus control hidden with it, then moves the owner's focus on to the next
+        // control in the Tab order (计算结果 to 归 零, where Enter empties every field).
+        if (ownerFocus_ && ownerFocus_->isVisible()) {
+            ownerFocus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
     event->accept();
 }
 
 TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     auto* sheet = new TotalWeightSheet(mainWindow);
+    sheet->ownerFocus_ = mainWindow->focusWidget();
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();
     sheet->show();

@@ -27,7 +27,8 @@ public:
 
     // Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus
     // on the Sum button and every cell empty. Leaving the sheet (Exit or its close box) discards
-    // it and shows `mainWindow` again. Returns the new sheet, which owns itself.
+    // it and shows `mainWindow` again, with the focus where it was. Returns the new sheet, which
+    // owns itself.
     static TotalWeightSheet* open(QWidget* mainWindow);
 
     toolkit::EntryField* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
@@ -50,6 +51,8 @@ private:
     std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
 
     QPointer<QWidget> owner_;
+    // The owner's focus control when the sheet opened, given back with the owner.
+    QPointer<QWidget> ownerFocus_;
     std::array<toolkit::EntryField*, kCellCount> cells_{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

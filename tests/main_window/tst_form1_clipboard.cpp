@@ -272,18 +272,62 @@ private slots:
         QCOMPARE(fieldTexts(form), fields);
     }
 
-    // Each field spread into takes its old value back with Undo.
-    void spreadValuesUndoOneByOne() {
+    // One Undo, in whichever field of the paste and by key or menu, takes back every field the
+    // paste changed, and Redo puts them back; a field changed since keeps its own change.
+    void spreadValuesUndoTogether_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("undoIn");
+        QTest::addColumn<bool>("typeIntoSmallD");
+        QTest::addColumn<QStringList>("afterUndo");
+        QTest::addColumn<QStringList>("afterRedo");
+        const QStringList before{"219", "200", "1000"};
+        const QStringList pasted{"12.5", "", "3.75"};
+        QTest::newRow("Ctrl+Z in D") << "keys"
+                                     << "Text1" << false << before << pasted;
+        QTest::newRow("Ctrl+Z in L") << "keys"
+                                     << "Text3" << false << before << pasted;
+        QTest::newRow("the menu's Undo in d") << "menu"
+                                              << "Text2" << false << before << pasted;
+        QTest::newRow("d typed into since") << "keys"
+                                            << "Text1" << true << QStringList{"219", "7", "1000"}
+                                            << QStringList{"12.5", "7", "3.75"};
+    }
+    void spreadValuesUndoTogether() {
+        QFETCH(QString, road);
+        QFETCH(QString, undoIn);
+        QFETCH(bool, typeIntoSmallD);
+        QFETCH(QStringList, afterUndo);
+        QFETCH(QStringList, afterRedo);
         Form1 form;
         QVERIFY(form.ready());
         startMode1(form);
         QApplication::clipboard()->setText(QStringLiteral("12.5\n\n3.75\n"));
         QTest::keyClick(form.field("Text1"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(fieldTexts(form), (QStringList{"12.5", "", "3.75"}));
-        QTest::keyClick(form.field("Text2"), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(fieldTexts(form), (QStringList{"12.5", "200", "3.75"}));
-        QTest::keyClick(form.field("Text1"), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(fieldTexts(form), (QStringList{"219", "200", "3.75"}));
+        if (typeIntoSmallD) {
+            form.typeInto("Text2", "7");
+        }
+        QLineEdit* field = form.field(undoIn);
+        field->setFocus(Qt::TabFocusReason);
+        const auto step = [&](QKeySequence::StandardKey key, const char* caption) {
+            if (road == "keys") {
+                QTest::keySequence(field, QKeySequence(key));
+                return true;
+            }
+            QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &event);
+            return triggerMenuItem([caption](const QAction* item) {
+                return item->text().startsWith(QLineEdit::tr(caption));
+            });
+        };
+        QVERIFY(step(QKeySequence::Undo, "&Undo"));
+        QCOMPARE(fieldTexts(form), afterUndo);
+        QVERIFY(step(QKeySequence::Redo, "&Redo"));
+        QCOMPARE(fieldTexts(form), afterRedo);
+        // Undone once more, the paste is gone, and the fields' older steps are their own again.
+        QVERIFY(step(QKeySequence::Undo, "&Undo"));
+        QCOMPARE(fieldTexts(form), afterUndo);
     }
 
     // What a field shows is what it reads: typed format and control characters stay out.

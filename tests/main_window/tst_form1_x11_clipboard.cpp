@@ -1,52 +1,20 @@
 // Form1 and the real clipboard of an X server: another program (xclip) owns the text, the keys
 // and clicks come through the server (xdotool), and what the window copies is read back by
-// xclip as a spreadsheet would get it. Run under Xvfb with QT_QPA_PLATFORM=xcb.
+// xclip as a spreadsheet would get it; text is dragged in from another program over XDND. Run
+// under Xvfb with QT_QPA_PLATFORM=xcb.
 
 #include <QClipboard>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include "form1_test_support.h"
+#include "x11_tools.h"
 
 using form1_test::Form1;
-
-namespace {
-
-// Runs a tool of the X server's, keeping the window's events going: the window itself answers
-// xclip's request for what it copied.
-bool run(const QString& tool, const QStringList& arguments, const QByteArray& input = {},
-         QByteArray* output = nullptr) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForStarted(5000)) {
-        qWarning("%s did not start", qPrintable(tool));
-        return false;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
-        process.kill();
-        qWarning("%s did not finish", qPrintable(tool));
-        return false;
-    }
-    if (output) {
-        *output = process.readAllStandardOutput();
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// What another program leaves on the clipboard or in the selection ("clipboard", "primary").
-bool offer(const char* selection, const QString& text) {
-    return run(QStringLiteral("xclip"),
-               {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-i")},
-               text.toUtf8());
-}
-
-bool xdotool(const QStringList& arguments) {
-    return run(QStringLiteral("xdotool"), arguments);
-}
-
-}  // namespace
+using x11_test::offer;
+using x11_test::pointerTo;
+using x11_test::run;
+using x11_test::taken;
+using x11_test::xdotool;
 
 class Form1X11ClipboardTest : public QObject {
     Q_OBJECT
@@ -99,6 +67,88 @@ private slots:
 
         form.button("Command1")->click();
         QCOMPARE(form.field("Text5")->text(), QStringLiteral("49.3701415"));
+    }
+
+    // Another program's selection outlasts the click that selects L's number on focus, so a
+    // middle click puts it in place of that number; a selection the user drags out in a field
+    // is the primary selection, as in any X11 text box.
+    void primarySelectionAndMiddleClick() {
+        const Form1& form = *form_;
+        form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.field("Text1")->setFocus(Qt::TabFocusReason);
+        QVERIFY(offer("primary", QStringLiteral("1234.5")));
+        QLineEdit* length = form.field("Text3");
+        const QPoint centre = length->mapToGlobal(length->rect().center());
+        QVERIFY(pointerTo(centre, {QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(length->hasFocus());
+        QTRY_COMPARE(length->selectedText(), QStringLiteral("1000"));
+        QCOMPARE(taken("primary"), QStringLiteral("1234.5"));
+
+        QVERIFY(pointerTo(centre, {QStringLiteral("click"), QStringLiteral("2")}));
+        QTRY_COMPARE(length->text(), QStringLiteral("1234.5"));
+        QCOMPARE(form.field("Text1")->text(), QStringLiteral("219"));
+
+        const QPoint right = length->mapToGlobal(QPoint(length->width() - 4, length->height() / 2));
+        QVERIFY(pointerTo(centre, {QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(pointerTo(right, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(length->hasSelectedText());
+        QVERIFY(length->selectedText() != length->text());
+        QTRY_COMPARE(taken("primary"), length->selectedText());
+
+        // Neither do Tab and Enter take it, by the select-all they bring; Shift+keys select.
+        QVERIFY(offer("primary", QStringLiteral("2.5")));
+        form.field("Text1")->setFocus(Qt::TabFocusReason);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_COMPARE(form.field("Text2")->selectedText(), QStringLiteral("200"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(length->selectedText(), QStringLiteral("1234.5"));
+        QCOMPARE(taken("primary"), QStringLiteral("2.5"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("shift+Left"),
+                         QStringLiteral("shift+Left")}));
+        QTRY_COMPARE(length->selectedText(), QStringLiteral(".5"));
+        QTRY_COMPARE(taken("primary"), QStringLiteral(".5"));
+    }
+
+    // Text dragged from another program onto L, which holds 1000, takes the place of the
+    // number, as one step that Undo takes back.
+    void dropFromAnotherProgram() {
+        const Form1& form = *form_;
+        form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.field("Text1")->setFocus(Qt::TabFocusReason);
+        QProcess source;
+        const QPoint place(40, 40);
+        source.start(
+            QStringLiteral(PVCALC_DRAG_SOURCE),
+            {QStringLiteral("1234.5"), QString::number(place.x()), QString::number(place.y())});
+        QVERIFY(source.waitForStarted(5000));
+        QVERIFY(run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("^pvcalc drag source$")}));
+        QLineEdit* length = form.field("Text3");
+        const QPoint target = length->mapToGlobal(length->rect().center());
+        const QPoint halfway = (place + target) / 2;
+        // The drag crosses the screen in steps, as a hand moves it, so that XDND follows it.
+        const auto moveTo = [](const QPoint& at) {
+            return QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"),
+                               QStringLiteral("mousemove"), QString::number(at.x()),
+                               QString::number(at.y())};
+        };
+        QVERIFY(pointerTo(place + QPoint(60, 30),
+                          QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} +
+                              moveTo(halfway) + moveTo(target + QPoint(5, 0)) + moveTo(target) +
+                              QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"),
+                                          QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_COMPARE(length->text(), QStringLiteral("1234.5"));
+        QByteArray outcome;
+        QTRY_COMPARE((outcome += source.readAllStandardOutput()).trimmed(), QByteArray("copy"));
+        source.kill();
+        source.waitForFinished();
+        QCOMPARE(form.field("Text1")->text(), QStringLiteral("219"));
+
+        length->setFocus(Qt::TabFocusReason);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTRY_COMPARE(length->text(), QStringLiteral("1000"));
     }
 
     // Click into the result and Ctrl+C: the whole result; Ctrl+Shift+C: the calculation, as

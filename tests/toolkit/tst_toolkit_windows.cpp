@@ -316,6 +316,62 @@ private slots:
         QCOMPARE(edit->text(), typed);
     }
 
+    // A number wider than its field shows from its start, sign and all, whenever the user is not
+    // typing in it: a field scrolled to its end would read as another number.
+    void longNumberShowsItsStart_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("set while the focus is elsewhere") << "set" << false;
+        QTest::newRow("pasted over from elsewhere") << "replaced" << false;
+        QTest::newRow("reached by Tab") << "tab" << true;
+        QTest::newRow("clicked into") << "click" << true;
+        QTest::newRow("typed, then left by Tab") << "typed" << false;
+    }
+    void longNumberShowsItsStart() {
+        QFETCH(QString, how);
+        QFETCH(bool, selected);
+        const QString number = QStringLiteral("-123456789012345678");
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* field = new toolkit::EntryField(&window);
+        auto* after = new QLineEdit(&window);
+        field->setGeometry(0, 30, 57, 18);
+        after->move(0, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(field->fontMetrics().horizontalAdvance(number) > field->width());
+        before->setFocus();
+        if (how == QLatin1String("set")) {
+            field->setText(number);
+        } else if (how == QLatin1String("replaced")) {
+            field->setText(QStringLiteral("5"));
+            field->replaceText(number);
+        } else if (how == QLatin1String("tab")) {
+            field->setText(number);
+            QTest::keyClick(before, Qt::Key_Tab);
+        } else if (how == QLatin1String("click")) {
+            field->setText(number);
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, 9));
+        } else {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, number);
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        QCOMPARE(field->text(), number);
+        QCOMPARE(field->hasFocus(), selected);
+        QCOMPARE(field->selectedText(), selected ? number : QString());
+        // Qt's own reading of what stands at the field's left edge, as last drawn: the text's
+        // first character.
+        field->repaint();
+        QCOMPARE(field->cursorPositionAt(QPoint(1, field->height() / 2)), 0);
+        // Typing still replaces the selected number.
+        if (selected) {
+            QTest::keyClicks(field, "7");
+            QCOMPARE(field->text(), QStringLiteral("7"));
+        }
+    }
+
     // A window with a menu bar puts its client area, below the menu bar, where asked.
     void placeClientAt() {
         QMainWindow window;

@@ -41,6 +41,7 @@ private slots:
     void reopeningStartsEmpty();
     void longPastedCell_data();
     void longPastedCell();
+    void longNumberShowsItsStart();
 
 private:
     void openSheet();
@@ -402,6 +403,27 @@ void SheetBehaviourTest::longPastedCell() {
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QVERIFY2(timer.elapsed() < 2000, "Sum froze the window on a long cell");
     QCOMPARE(display()->text(), shown);
+}
+
+// A cell holding a number wider than itself shows the number's start, once pasted into and left
+// by Enter, and again reached by Tab with its number selected.
+void SheetBehaviourTest::longNumberShowsItsStart() {
+    const QString number = QStringLiteral("-123456789012345678");
+    QApplication::clipboard()->setText(number);
+    cell(12)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(12), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(cell(12), Qt::Key_Return);
+    QCOMPARE(focused(), cell(11));
+    QCOMPARE(cell(12)->text(), number);
+    QVERIFY(cell(12)->fontMetrics().horizontalAdvance(number) > cell(12)->width());
+    const QPoint leftEdge(1, cell(12)->height() / 2);
+    cell(12)->repaint();
+    QCOMPARE(cell(12)->cursorPositionAt(leftEdge), 0);
+    QTest::keyClick(cell(11), Qt::Key_Tab);
+    QCOMPARE(focused(), cell(12));
+    QCOMPARE(cell(12)->selectedText(), number);
+    cell(12)->repaint();
+    QCOMPARE(cell(12)->cursorPositionAt(leftEdge), 0);
 }
 
 QTEST_MAIN(SheetBehaviourTest)

@@ -20,6 +20,7 @@ private slots:
     void cleanup();
     void pasteThenSum_data();
     void pasteThenSum();
+    void spreadUndoesTogether();
     void sumCopiesOutWhole();
     void sheetCopiesOut();
 
@@ -134,6 +135,26 @@ void SheetClipboardTest::pasteThenSum() {
         QTest::keyClicks(cell(50), QStringLiteral("3"));
         QVERIFY(!label("sumHint")->isVisible());
     }
+}
+
+// One Undo, in any cell of the spread, takes the whole spread down the cells back; Redo puts it
+// back.
+void SheetClipboardTest::spreadUndoesTogether() {
+    cell(9)->setText(QStringLiteral("4"));
+    const auto cells = [this] {
+        return QStringList{cell(11)->text(), cell(10)->text(), cell(9)->text(), cell(8)->text(),
+                           cell(7)->text()};
+    };
+    QApplication::clipboard()->setText(QStringLiteral("5\n6\n7\n"));
+    cell(10)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(10), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cells(), (QStringList{"", "5", "6", "7", ""}));
+    cell(8)->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(cell(8), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(cells(), (QStringList{"", "", "4", "", ""}));
+    cell(10)->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(cell(10), QKeySequence(QKeySequence::Redo));
+    QCOMPARE(cells(), (QStringList{"", "5", "6", "7", ""}));
 }
 
 // The sum display keeps its look, and a click into it and Ctrl+C, or a double-click, take the

@@ -1,5 +1,6 @@
-// The sheet opened from the real main window by its 总重 command: Form1 is hidden while the
-// sheet is open and comes back exactly as it was, whichever way the sheet is left.
+// The sheet opened from the real main window by its 总重 command, from the keyboard: Form1 is
+// hidden while the sheet is open and comes back exactly as it was, focus included, whichever
+// way the sheet is left.
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,9 @@ struct Form1State {
     QStringList shownControls;
     QStringList printedLines;
     QRect geometry;
+    QString focus;
+    QString focusSelection;
+    int focusCaret = -1;
 };
 
 void compareStates(const Form1State& actual, const Form1State& expected) {
@@ -32,6 +36,9 @@ void compareStates(const Form1State& actual, const Form1State& expected) {
     QCOMPARE(actual.shownControls, expected.shownControls);
     QCOMPARE(actual.printedLines, expected.printedLines);
     QCOMPARE(actual.geometry, expected.geometry);
+    QCOMPARE(actual.focus, expected.focus);
+    QCOMPARE(actual.focusSelection, expected.focusSelection);
+    QCOMPARE(actual.focusCaret, expected.focusCaret);
 }
 
 Form1State stateOf(const MainWindow& form1) {
@@ -52,6 +59,13 @@ Form1State stateOf(const MainWindow& form1) {
     state.shownControls.sort();
     state.printedLines =
         form1.findChild<toolkit::DrawingSurface*>(QStringLiteral("surface"))->printedLines();
+    if (const QWidget* focus = form1.focusWidget()) {
+        state.focus = focus->objectName();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(form1.focusWidget())) {
+        state.focusSelection = edit->selectedText();
+        state.focusCaret = edit->cursorPosition();
+    }
     return state;
 }
 
@@ -71,16 +85,25 @@ class SheetWithMainWindowTest : public QObject {
 
 private slots:
     void form1ComesBackUnchanged_data() {
-        QTest::addColumn<bool>("byCloseBox");
-        QTest::newRow("Exit button") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("focusOn");
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("计算结果, Exit clicked") << "Command1"
+                                                << "click";
+        QTest::newRow("计算结果, Space on Exit") << "Command1"
+                                                 << "Space";
+        QTest::newRow("计算结果, close box") << "Command1"
+                                             << "close box";
+        QTest::newRow("L, Exit clicked") << "Text3"
+                                         << "click";
     }
 
     void form1ComesBackUnchanged() {
-        QFETCH(bool, byCloseBox);
+        QFETCH(QString, focusOn);
+        QFETCH(QString, leaveBy);
         MainWindow form1;
         form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QApplication::setActiveWindow(&form1);
+        QVERIFY(QTest::qWaitForWindowActive(&form1));
 
         // Mode 1 with stainless ticked and one weight computed and printed.
         form1.findChild<QAction*>(QStringLiteral("mwy"))->trigger();
@@ -90,14 +113,21 @@ private slots:
         auto* stainless = form1.findChild<QCheckBox*>(QStringLiteral("Check1"));
         QTest::mouseClick(stainless, Qt::LeftButton, {}, QPoint(6, stainless->height() / 2));
         QVERIFY(stainless->isChecked());
-        QTest::mouseClick(form1.findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        auto* compute = form1.findChild<QPushButton*>(QStringLiteral("Command1"));
+        QTest::mouseClick(compute, Qt::LeftButton);
+        form1.findChild<QWidget*>(focusOn)->setFocus(Qt::TabFocusReason);
         const Form1State before = stateOf(form1);
         QCOMPARE(before.tag, QStringLiteral("1"));
         QVERIFY(!before.texts.value(QStringLiteral("Text5")).isEmpty());
         QCOMPARE(before.printedLines.size(), 1);
+        QCOMPARE(before.focus, focusOn);
 
-        form1.findChild<QAction*>(QStringLiteral("mwz"))->trigger();
+        // 重量计算 by Alt+W, 总重 by its access key once the menu has the keys, as a user sees it.
+        QTest::keyClick(&form1, Qt::Key_W, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+        QTest::keyClick(menu, Qt::Key_Z);
         QPointer<TotalWeightSheet> sheet = openSheet();
         QVERIFY(sheet);
         QVERIFY(!form1.isVisible());
@@ -115,18 +145,32 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("Label101"))->text(), "61.37");
 
-        if (byCloseBox) {
+        auto* exit = sheet->findChild<QPushButton*>(QStringLiteral("Command3"));
+        if (leaveBy == "close box") {
             QVERIFY(sheet->windowHandle()->close());
+        } else if (leaveBy == "Space") {
+            exit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(exit, Qt::Key_Space);
         } else {
-            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command3")),
-                              Qt::LeftButton);
+            QTest::mouseClick(exit, Qt::LeftButton);
         }
         QVERIFY(form1.isVisible());
         QTRY_VERIFY(sheet.isNull());
+        QTRY_VERIFY(form1.isActiveWindow());
         compareStates(stateOf(form1), before);
         if (QTest::currentTestFailed()) {
             return;
         }
+
+        // Enter goes on from where the user was: on 计算结果 it computes again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (focusOn == "Command1") {
+            QCOMPARE(stateOf(form1).printedLines.size(), 2);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), compute);
+        }
+        const Form1State afterEnter = stateOf(form1);
+        QCOMPARE(afterEnter.texts, before.texts);
 
         // The next opening starts from a new, empty sheet.
         form1.findChild<QAction*>(QStringLiteral("mwz"))->trigger();
@@ -138,7 +182,7 @@ private slots:
         QCOMPARE(again->findChild<QLabel*>(QStringLiteral("Label101"))->text(), QString());
         again->close();
         QTRY_VERIFY(again.isNull());
-        compareStates(stateOf(form1), before);
+        compareStates(stateOf(form1), afterEnter);
     }
 };
 
