@@ -12,6 +12,7 @@
 
 #include "about/about_box.h"
 #include "fake_platform.h"
+#include "support/test_application.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/qt_translation.h"
 
@@ -416,5 +417,5 @@ void AboutBoxTest::staysAboveTheMainWindowOnlyWhileItIsShown() {
     compareOwner(box, mainWindow_);
 }
 
-QTEST_MAIN(AboutBoxTest)
+PVCALC_TEST_MAIN(AboutBoxTest)
 #include "about_box_test.moc"

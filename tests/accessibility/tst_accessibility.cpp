@@ -15,6 +15,7 @@
 #include "about/about_box.h"
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/test_application.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/unspoken_changes.h"
 #include "total_weight/total_weight_sheet.h"
@@ -103,7 +104,6 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() {
-        form1_test::initFonts();
         // Turned on as when a screen reader runs (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), once Qt's
         // bridge reaches the accessibility bus; the events then come here instead of to it.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
@@ -389,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+PVCALC_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -88,15 +88,6 @@ inline void fill(const Form1& form, const Fields& fields) {
     }
 }
 
-// The tests run without a desktop's fonts set up, so they map the faces as pvcalc's main() does.
-inline void initFonts() {
-    static bool done = false;
-    if (!done) {
-        toolkit::installFontSubstitutions();
-        done = true;
-    }
-}
-
 // The boxes were sized for 宋体's own lines or its stand-ins'; a fallback face (Wine without
 // SimSun) says nothing about them.
 inline bool songTiDrawnAsPlanned() {

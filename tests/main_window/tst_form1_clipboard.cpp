@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "form1_test_support.h"
+#include "support/test_application.h"
 
 using form1_test::Form1;
 
@@ -53,7 +54,6 @@ QList<QStringList> spreadsheetRows(const QString& text) {
 class Form1ClipboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { form1_test::initFonts(); }
 
     // The clipboard texts that LibreOffice, a text editor, Writer, Chromium and Windows' own
     // calculator put there, pasted with Ctrl+V into D of mode 1, then Compute.
@@ -428,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1ClipboardTest)
+PVCALC_TEST_MAIN(Form1ClipboardTest)
 #include "tst_form1_clipboard.moc"

@@ -5,6 +5,7 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/test_application.h"
 
 using form1_test::Form1;
 
@@ -51,7 +52,6 @@ void failBesideTheOldResult(const Form1& form) {
 class Form1ComputeTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { form1_test::initFonts(); }
 
     void result_data() {
         QTest::addColumn<QString>("command");
@@ -297,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1ComputeTest)
+PVCALC_TEST_MAIN(Form1ComputeTest)
 #include "tst_form1_compute.moc"

@@ -5,6 +5,7 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/test_application.h"
 
 using form1_test::Form1;
 namespace expect = form1_expect;
@@ -23,7 +24,6 @@ void addModeRows() {
 class Form1KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { form1_test::initFonts(); }
 
     // Enter walks the shown fields top down and ends on Compute without pressing it.
     void enterChain_data() { addModeRows(); }
@@ -316,5 +316,5 @@ private:
     }
 };
 
-QTEST_MAIN(Form1KeyboardTest)
+PVCALC_TEST_MAIN(Form1KeyboardTest)
 #include "tst_form1_keyboard.moc"

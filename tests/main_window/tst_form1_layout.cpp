@@ -7,6 +7,7 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/test_application.h"
 
 using form1_test::child;
 using form1_test::Form1;
@@ -15,7 +16,6 @@ namespace expect = form1_expect;
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { form1_test::initFonts(); }
 
     void startShowsOnlyTheBanner() {
         Form1 form;
@@ -503,5 +503,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1LayoutTest)
+PVCALC_TEST_MAIN(Form1LayoutTest)
 #include "tst_form1_layout.moc"

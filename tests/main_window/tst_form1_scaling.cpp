@@ -7,6 +7,7 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/test_application.h"
 #include "toolkit/fonts.h"
 
 using form1_test::child;
@@ -33,7 +34,6 @@ class Form1ScalingTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        form1_test::initFonts();
         qInfo() << "device pixel ratio" << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
 
@@ -137,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1ScalingTest)
+PVCALC_TEST_MAIN(Form1ScalingTest)
 #include "tst_form1_scaling.moc"

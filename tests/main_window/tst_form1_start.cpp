@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "main_window/main_window.h"
+#include "support/test_application.h"
 #include "toolkit/application_style.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/fonts.h"
@@ -18,11 +19,6 @@
 class Form1StartTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        toolkit::installFontSubstitutions();
-        toolkit::installApplicationStyle();
-    }
-
     void firstPaintNeedsNoImagePlugins() {
 #ifndef Q_OS_LINUX
         QSKIP("reads the process's mapped files from /proc/self/maps, which only Linux has");
@@ -75,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1StartTest)
+PVCALC_TEST_MAIN(Form1StartTest)
 #include "tst_form1_start.moc"

@@ -2,6 +2,7 @@
 // it.
 
 #include "form1_test_support.h"
+#include "support/test_application.h"
 
 using form1_test::Form1;
 
@@ -10,7 +11,6 @@ using form1_test::shownTopLevels;
 class Form1WindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { form1_test::initFonts(); }
 
     // While the sheet is open Form1 is hidden; it comes back as it was.
     void totalWeightSheetHidesForm1Meanwhile() {
@@ -57,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1WindowsTest)
+PVCALC_TEST_MAIN(Form1WindowsTest)
 #include "tst_form1_windows.moc"

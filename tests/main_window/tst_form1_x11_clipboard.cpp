@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "form1_test_support.h"
+#include "support/test_application.h"
 #include "x11_tools.h"
 
 using form1_test::Form1;
@@ -20,7 +21,6 @@ class Form1X11ClipboardTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        form1_test::initFonts();
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "run on an X server with QT_QPA_PLATFORM=xcb");
         for (const char* tool : {"xclip", "xdotool"}) {
@@ -194,5 +194,5 @@ private:
     std::unique_ptr<Form1> form_;
 };
 
-QTEST_MAIN(Form1X11ClipboardTest)
+PVCALC_TEST_MAIN(Form1X11ClipboardTest)
 #include "tst_form1_x11_clipboard.moc"

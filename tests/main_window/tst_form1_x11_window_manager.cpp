@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "form1_test_support.h"
+#include "support/test_application.h"
 #include "x11_tools.h"
 
 using form1_test::Form1;
@@ -31,7 +32,6 @@ class Form1X11WindowManagerTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        form1_test::initFonts();
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "run on an X server with QT_QPA_PLATFORM=xcb");
         QVERIFY2(!windowManagerRuns(), "the X server has a window manager already");
@@ -94,5 +94,5 @@ private:
     QProcess windowManager_;
 };
 
-QTEST_MAIN(Form1X11WindowManagerTest)
+PVCALC_TEST_MAIN(Form1X11WindowManagerTest)
 #include "tst_form1_x11_window_manager.moc"

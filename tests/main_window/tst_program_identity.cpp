@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "main_window/program.h"
+#include "support/test_application.h"
 
 class ProgramIdentityTest : public QObject {
     Q_OBJECT
@@ -27,5 +28,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramIdentityTest)
+PVCALC_TEST_MAIN(ProgramIdentityTest)
 #include "tst_program_identity.moc"

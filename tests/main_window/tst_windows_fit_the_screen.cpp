@@ -20,6 +20,7 @@
 
 #include "form1_test_support.h"
 #include "main_window/main_window.h"
+#include "support/test_application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 
@@ -123,7 +124,6 @@ class WindowsFitTheScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        toolkit::installFontSubstitutions();
         qInfo() << "screen" << available() << "at"
                 << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
@@ -217,7 +217,7 @@ int main(int argc, char* argv[]) {
     }
     int status = 0;
     {
-        QApplication app(argc, argv);
+        const auto application = test_application::start(argc, argv);
         QFile::remove(config);
         WindowsFitTheScreenTest test;
         status = QTest::qExec(&test, argc, argv);

@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include "main_window/main_window.h"
+#include "support/test_application.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/fonts.h"
 #include "window_state.h"
@@ -338,9 +339,8 @@ int main(int argc, char* argv[]) {
     }
     int status = 0;
     {
-        QApplication app(argc, argv);
+        const auto application = test_application::start(argc, argv);
         QFile::remove(config);
-        toolkit::installFontSubstitutions();
         // A steady caret: a blinking one would make two grabs of the same window differ.
         QApplication::setCursorFlashTime(0);
         DesktopSurvivalTest test;

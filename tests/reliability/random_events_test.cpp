@@ -8,6 +8,7 @@
 
 #include "event_driver.h"
 #include "main_window/main_window.h"
+#include "support/test_application.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -32,7 +33,6 @@ int eventsFromEnvironment() {
 class RandomEventsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { toolkit::installFontSubstitutions(); }
     void everyEventKeepsWhatTheWindowsPromise();
     void cleanupTestCase();
 };
@@ -83,5 +83,5 @@ void RandomEventsTest::cleanupTestCase() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTEST_MAIN(RandomEventsTest)
+PVCALC_TEST_MAIN(RandomEventsTest)
 #include "random_events_test.moc"

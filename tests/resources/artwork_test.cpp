@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "icon_reference.h"
+#include "support/test_application.h"
 #include "toolkit/geometry.h"
 #include "toolkit/window_icon.h"
 
@@ -368,5 +369,5 @@ void ArtworkTest::iconIsTheWholeDrawing() {
     }
 }
 
-QTEST_MAIN(ArtworkTest)
+PVCALC_TEST_MAIN(ArtworkTest)
 #include "artwork_test.moc"

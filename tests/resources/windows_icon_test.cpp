@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "icon_reference.h"
+#include "support/test_application.h"
 
 namespace {
 
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowsIconTest)
+PVCALC_TEST_MAIN(WindowsIconTest)
 #include "windows_icon_test.moc"

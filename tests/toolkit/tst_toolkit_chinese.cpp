@@ -70,5 +70,7 @@ private slots:
     }
 };
 
+// The one test that starts a bare application, not as the program starts: it checks what
+// installing Qt's Chinese texts changes.
 QTEST_MAIN(ToolkitChineseTest)
 #include "tst_toolkit_chinese.moc"

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/test_application.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/fonts.h"
 #include "toolkit/hint.h"
@@ -55,7 +56,6 @@ const char kGreeting[] = "欢迎使用计算程序";
 class ToolkitDrawingTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { toolkit::installFontSubstitutions(); }
 
     // Lines go one below the other from the top-left corner and stay through hiding.
     void printedLinesStay() {
@@ -162,11 +162,11 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("the banner's 隶书") << QString::fromUtf8(toolkit::kLiShu) << 36.0 << true
-                                         << true;
+        QTest::newRow("the banner's 隶书")
+            << QString::fromUtf8(toolkit::kLiShu) << 36.0 << true << true;
         QTest::newRow("宋体") << QString::fromUtf8(toolkit::kSongTi) << 18.0 << false << false;
-        QTest::newRow("a face nothing answers to") << QStringLiteral("无此字体") << 18.0 << false
-                                                   << false;
+        QTest::newRow("a face nothing answers to")
+            << QStringLiteral("无此字体") << 18.0 << false << false;
     }
     void fixedTextDrawsAsTheWindowFont() {
         QFETCH(QString, family);
@@ -376,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolkitDrawingTest)
+PVCALC_TEST_MAIN(ToolkitDrawingTest)
 #include "tst_toolkit_drawing.moc"

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "support/test_application.h"
 #include "toolkit/check_box.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
@@ -25,7 +26,6 @@
 class ToolkitWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { toolkit::installFontSubstitutions(); }
 
     void twipsToPixels_data() {
         QTest::addColumn<int>("twips");
@@ -444,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolkitWindowsTest)
+PVCALC_TEST_MAIN(ToolkitWindowsTest)
 #include "tst_toolkit_windows.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/test_application.h"
 #include "total_weight/total_weight_sheet.h"
 
 using CellTexts = QMap<int, QString>;  // cell number → text; cells not named stay empty
@@ -426,5 +427,5 @@ void SheetBehaviourTest::longNumberShowsItsStart() {
     QCOMPARE(cell(12)->cursorPositionAt(leftEdge), 0);
 }
 
-QTEST_MAIN(SheetBehaviourTest)
+PVCALC_TEST_MAIN(SheetBehaviourTest)
 #include "sheet_behaviour_test.moc"

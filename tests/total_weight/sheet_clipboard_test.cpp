@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/test_application.h"
 #include "toolkit/entry_field.h"
 #include "total_weight/total_weight_sheet.h"
 
@@ -203,5 +204,5 @@ void SheetClipboardTest::sheetCopiesOut() {
     QCOMPARE(rows.last()[1], label("Label101")->text());
 }
 
-QTEST_MAIN(SheetClipboardTest)
+PVCALC_TEST_MAIN(SheetClipboardTest)
 #include "sheet_clipboard_test.moc"

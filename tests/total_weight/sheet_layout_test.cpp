@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "support/test_application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "total_weight/total_weight_sheet.h"
@@ -221,5 +222,5 @@ private:
     QPointer<TotalWeightSheet> sheet_;
 };
 
-QTEST_MAIN(SheetLayoutTest)
+PVCALC_TEST_MAIN(SheetLayoutTest)
 #include "sheet_layout_test.moc"

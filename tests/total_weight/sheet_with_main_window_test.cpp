@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "main_window/main_window.h"
+#include "support/test_application.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "total_weight/total_weight_sheet.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SheetWithMainWindowTest)
+PVCALC_TEST_MAIN(SheetWithMainWindowTest)
 #include "sheet_with_main_window_test.moc"

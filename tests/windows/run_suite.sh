@@ -20,4 +20,6 @@ trap 'pvcalc_remove_prefix "$prefix"' EXIT
 start=$(date +%s)
 pvcalc_make_prefix "$prefix"
 echo "A fresh Wine prefix in $(($(date +%s) - start)) s"
+# The platform the test presets give every test; the windows-platform tests name their own.
+export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure "$@"
