@@ -54,9 +54,10 @@ QList<QStringList> spreadsheetRows(const QString& text) {
 class Form1ClipboardTest : public QObject {
     Q_OBJECT
 private slots:
-
     // The clipboard texts that LibreOffice, a text editor, Writer, Chromium and Windows' own
-    // calculator put there, pasted with Ctrl+V into D of mode 1, then Compute.
+    // calculator put there, pasted with Ctrl+V into D of mode 1, then Compute: where the values
+    // go, what Compute gives and what it notes. How each text is cleaned on the way in is the
+    // core's table.
     void pasteThenCompute_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("fields");
@@ -82,10 +83,6 @@ private slots:
         QTest::newRow("editor, one value and its line break")
             << "1200\n"
             << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
-        QTest::newRow("grouping comma") << "1,200.5" << QStringList{"1200.5", "200", "1000"}
-                                        << "8689.543350375" << none << none;
-        QTest::newRow("grouping blank")
-            << "1 200" << QStringList{"1200", "200", "1000"} << "8682.1" << none << none;
         QTest::newRow("French, no-break space and comma")
             << "1\u00A0200,5" << QStringList{"1\u00A0200,5", "200", "1000"} << "8682.1"
             << "圆柱体外径（D）读作 1200" << none;
@@ -95,15 +92,6 @@ private slots:
         QTest::newRow("German decimal comma")
             << "219,5" << QStringList{"219,5", "200", "1000"} << "49.3701415"
             << "圆柱体外径（D）读作 219" << none;
-        QTest::newRow("Windows calculator's LRO ... PDF")
-            << "\u202D219\u202C" << QStringList{"219", "200", "1000"} << "49.3701415" << none
-            << none;
-        QTest::newRow("soft hyphen")
-            << "2\u00AD19" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
-        QTest::newRow("right-to-left override")
-            << "\u202E219" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
-        QTest::newRow("a control character")
-            << "2\u000119" << QStringList{"219", "200", "1000"} << "49.3701415" << none << none;
         // A separator at the end of a row or of the text adds no value: d keeps its 200.
         const std::pair<const char*, const char*> separatorsAtTheEnd[]{
             {"a tab at the end", "219\t"},

@@ -73,16 +73,12 @@ void SheetClipboardTest::pasteThenSum_data() {
     QTest::newRow("three values, two cells left: refused")
         << 2 << "1\n2\n3\n"
         << CellTexts{} << "0" << QString() << "剪贴板里有 3 个数值，从此格起只有 2 格：未粘贴";
-    QTest::newRow("grouping comma")
-        << 7 << "1,200.5" << CellTexts{{7, "1200.5"}} << "1200.5" << QString() << QString();
     QTest::newRow("German decimal comma") << 7 << "219,5" << CellTexts{{7, "219,5"}} << "219"
                                           << "第 7 格读作 219" << QString();
     QTest::newRow("French grouping with a decimal comma, among others")
         << 12 << "1\u00A0200,5\n5\n1.200,5\n"
         << CellTexts{{12, "1\u00A0200,5"}, {11, "5"}, {10, "1.200,5"}} << "1206.2"
         << "第 10 格读作 1.2\n第 12 格读作 1200" << QString();
-    QTest::newRow("Windows calculator's result")
-        << 1 << "\u202D219\u202C" << CellTexts{{1, "219"}} << "219" << QString() << QString();
     // A separator at the end adds no value: into cell 1, one more would be refused.
     QTest::newRow("Calc, one cell of a row into cell 1")
         << 1 << "219\t\n"
