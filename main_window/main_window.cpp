@@ -303,6 +303,22 @@ void MainWindow::setUpMode(const char* command) {
     for (const auto& setting : layout->late) {
         setBox(setting.box, setting.ticked);
     }
+
+    // The focus stays where it was, on the menu bar or an emptied field: the window's new
+    // calculation is heard, not seen.
+    fields_->tell(modeSaid());
+}
+
+// "圆桶重量，3 个尺寸", and the result that stands, if any.
+QString MainWindow::modeSaid() const {
+    QString said = QStringLiteral("%1，%2 个尺寸")
+                       .arg(QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title))
+                       .arg(enterOrderFrom(Text1).size());
+    if (!Label9->text().isEmpty()) {
+        said += QStringLiteral("，结果 ") + Text5->text() + QLatin1Char(' ') +
+                spokenUnit(Label9->text());
+    }
+    return said;
 }
 
 void MainWindow::setBox(const char* box, bool ticked) {
@@ -382,6 +398,7 @@ void MainWindow::Command2Clicked() {
     }
     Text4->setText(densityText());
     setResultUnit(QString());
+    fields_->tell(QStringLiteral("已清空尺寸和结果"));
 }
 
 void MainWindow::setResultUnit(const QString& unit) {
@@ -461,7 +478,13 @@ std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() 
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-    TotalWeightSheet::open(this);
+    TotalWeightSheet* sheet = TotalWeightSheet::open(this);
+    // Back from the sheet, the focus is where it was, and the calculation it stands in is heard.
+    connect(sheet, &QObject::destroyed, this, [this] {
+        if (fields_ && isVisible()) {
+            fields_->tell(modeSaid());
+        }
+    });
 }
 
 void MainWindow::ZCClicked() {

@@ -60,6 +60,7 @@ private:
     core::Snapshot snapshot() const;
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
+    QString modeSaid() const;
     std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
 
     QString Tag;

@@ -75,6 +75,8 @@ public:
     void tellResult(const QString& said);
     // Keeps `text` on the compute button for "where am I" only (empty: nothing to tell).
     void describeResult(const QString& text);
+    // Says `text` at once through a screen reader: what a command did where the focus is not.
+    void tell(const QString& text);
 
     // Ctrl+Shift+C: the calculation as rows a spreadsheet takes as columns, onto the clipboard.
     void copyCalculation();

@@ -326,6 +326,7 @@ void TotalWeightSheet::showTotal(const QString& text) {
 
 void TotalWeightSheet::Command2Clicked() {
     emptyCells();
+    fields_->tell(QStringLiteral("已清空所有格"));
 }
 
 void TotalWeightSheet::Command3Clicked() {

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -90,6 +91,14 @@ QStringList toldInserted(const QObject* object) {
     return texts;
 }
 
+// A mode command, waited on until it has told the calculation it shows, so that what a test
+// hears next is its own.
+void chooseAndHear(const form1_test::Form1& form, const QString& command) {
+    form.choose(command);
+    QTRY_COMPARE(announced.size(), 1);
+    announced.clear();
+}
+
 bool isTextChange(QAccessible::Event type) {
     return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
            type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved;
@@ -132,7 +141,7 @@ private slots:
         QFETCH(QString, command);
         const form1_expect::Mode& m = form1_expect::mode(command);
         Form1 form;
-        form.choose(command);
+        chooseAndHear(form, command);
         for (std::size_t row = 0; row < std::size(form1_expect::kFields); ++row) {
             const QString field = QString::fromLatin1(form1_expect::kFields[row]);
             if (!form1_expect::shows(m, field)) {
@@ -166,7 +175,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, letters);
         Form1 form;
-        form.choose(command);
+        chooseAndHear(form, command);
         QWidget* diagram =
             form->findChild<QWidget*>(QLatin1String(form1_expect::mode(command).picture));
         QVERIFY(diagram->isVisible());
@@ -194,7 +203,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, said);
         Form1 form;
-        form.choose(command);
+        chooseAndHear(form, command);
         if (command == QLatin1String("HRHM")) {
             fill(form, {{"Text1", "25"}, {"Text2", "3000"}, {"Text3", "100"}});
         } else {
@@ -207,11 +216,66 @@ private slots:
                  QString::fromLatin1(command == "HRHM" ? "M2" : "M3"));
     }
 
+    // What a command does where the focus is not is said at once: the calculation a mode command
+    // lays out, Reset, a paste that fills several fields, a copied calculation, and the mode and
+    // result the window stands in when the sheet gives it back.
+    void commandsToldWhereTheFocusIsNot() {
+        Form1 form;
+        form.choose("mwy");
+        QTRY_COMPARE(announced, QStringList{"圆桶重量，3 个尺寸"});
+        announced.clear();
+        form.choose("myr");
+        QTRY_COMPARE(announced, QStringList{"耳座安装尺寸，7 个尺寸"});
+        announced.clear();
+
+        chooseAndHear(form, "mwy");
+        QGuiApplication::clipboard()->setText(QStringLiteral("219\n200\n1000\n"));
+        QLineEdit* outer = form.field("Text1");
+        outer->setFocus();
+        QTest::keyClick(outer, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(announced, QStringList{"已粘贴 3 个数值：圆柱体外径（D）到圆柱体长度（L）"});
+        announced.clear();
+
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced.size(), 1);
+        announced.clear();
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(announced, QStringList{"已复制整个计算"});
+        announced.clear();
+
+        form.choose("mwz");
+        QPointer<QWidget> sheet = form1_test::shownTopLevels(QStringLiteral("FORM2")).value(0);
+        QVERIFY(sheet);
+        QCoreApplication::processEvents();
+        announced.clear();
+        sheet->close();
+        QTRY_COMPARE(announced, QStringList{"圆桶重量，3 个尺寸，结果 49.3701415 kg"});
+        announced.clear();
+
+        form.button("Command2")->click();
+        QTRY_COMPARE(announced, QStringList{"已清空尺寸和结果"});
+    }
+
+    void sheetCommandsTold() {
+        Form1 form;
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        QCoreApplication::processEvents();
+        announced.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n"));
+        sheet->cell(5)->setFocus();
+        QTest::keyClick(sheet->cell(5), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(announced, QStringList{"已粘贴 3 个数值：第 5 格到第 3 格"});
+        announced.clear();
+        sheet->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QTRY_COMPARE(announced, QStringList{"已清空所有格"});
+        sheet->close();
+    }
+
     // The result is said with its unit the moment it is written, a failure with its note; both
     // stay on 计算结果 for "where am I" until the result is emptied.
     void computeOutcomesToldWithoutMovingTheFocus() {
         Form1 form;
-        form.choose("mwy");
+        chooseAndHear(form, "mwy");
         fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
         QPushButton* compute = form.button("Command1");
         compute->setFocus();
@@ -225,7 +289,7 @@ private slots:
         QTRY_COMPARE(announced, QStringList({"49.3701415 kg", "49.3701415 kg"}));
         announced.clear();
 
-        form.choose("myr");
+        chooseAndHear(form, "myr");
         QCOMPARE(description(compute), QString());
         fill(form, {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text6", "100000"}});
         compute->click();
@@ -241,7 +305,7 @@ private slots:
     // press would cut the first short.
     void resultAndNoteSaidTogether() {
         Form1 form;
-        form.choose("mwy");
+        chooseAndHear(form, "mwy");
         fill(form, {{"Text1", "219.5.5"}, {"Text2", "200"}, {"Text3", "1000"}});
         form.button("Command1")->click();
         QTRY_COMPARE(announced.size(), 1);
@@ -255,7 +319,7 @@ private slots:
     // An announcement is news once: the window shown again must not say it again.
     void announcementNotRepeatedWhenTheWindowReturns() {
         Form1 form;
-        form.choose("mwl");
+        chooseAndHear(form, "mwl");
         fill(form, {{"Text1", "1000"}, {"Text2", "500"}, {"Text3", "10"}});
         form.button("Command1")->click();
         QTRY_COMPARE(announced, QStringList{"39.5 kg"});
