@@ -139,7 +139,8 @@ public:
                                                          startOffset, endOffset);
     }
 
-    // Measured from the caret, the one place whose position the line edit gives out.
+    // Measured from the caret, the one place whose position the line edit gives out; the top
+    // as Qt gives it.
     QRect characterRect(int offset) const override {
         const QString character = text(offset, offset + 1);
         if (character.isEmpty()) {
@@ -148,12 +149,12 @@ public:
         const QFontMetrics metrics(edit()->font());
         const QString& all = edit()->text();
         const int caret = edit()->cursorPosition();
-        const QRect caretRect = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x =
-            caretRect.center().x() +
-            (offset >= caret ? metrics.horizontalAdvance(all.mid(caret, offset - caret))
-                             : -metrics.horizontalAdvance(all.mid(offset, caret - offset)));
-        const QRect rect(x, caretRect.top(), metrics.horizontalAdvance(character),
+        const int caretX =
+            qRound(edit()->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x());
+        const int x = caretX + (offset >= caret
+                                    ? metrics.horizontalAdvance(all.mid(caret, offset - caret))
+                                    : -metrics.horizontalAdvance(all.mid(offset, caret - offset)));
+        const QRect rect(x, edit()->textMargins().top(), metrics.horizontalAdvance(character),
                          metrics.height());
         return rect.translated(edit()->mapToGlobal(QPoint(0, 0)));
     }
