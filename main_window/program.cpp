@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/accessible_line_edit.h"
 #include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qt_translation.h"
@@ -167,6 +168,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     toolkit::installQtChinese();
     toolkit::installFontSubstitutions();
     toolkit::installApplicationStyle();
+    toolkit::installAccessibleLineEdit();
     return application;
 }
 

@@ -20,8 +20,8 @@ std::optional<int> answerCommandLine(int argc, char* argv[]);
 void setIdentity();
 
 // The application object as the program runs with it: its identity, made under the display
-// guard, then Qt's Chinese texts, the font substitutions and the style, in that order. `argc` and
-// `argv` must outlive it.
+// guard, then Qt's Chinese texts, the font substitutions, the style and what screen readers are
+// told of line edits, in that order. `argc` and `argv` must outlive it.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 
 // Held while the application object is made: when Qt finds no display it would abort with a

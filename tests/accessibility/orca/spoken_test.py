@@ -2,8 +2,12 @@
 """What a blind user hears: drives pvcalc by keys under the Orca screen reader and checks, after
 each step, that Orca said the texts the step must make it say.
 
+Then a window of bare Qt line edits (plain_line_edits) is heard the same way, as Qt alone makes
+Orca say it and with the toolkit's accessible line edit: the control that tells Qt's and Orca's
+part in what is heard from the program's.
+
 Run by with_orca.sh, which provides the display and the file of Orca's speech ($ORCA_SPEECH):
-    with_orca.sh spoken_test.py PROGRAM
+    with_orca.sh spoken_test.py PROGRAM PLAIN_LINE_EDITS
 """
 
 import os
@@ -41,6 +45,8 @@ def enter_each(*texts):
     return keys
 
 
+SHIFT_TAB = key("shift+Tab")
+
 # Orca's "where am I" key in its desktop layout.
 WHERE_AM_I = key("KP_Enter")
 
@@ -60,6 +66,13 @@ class Times(str):
         made = super().__new__(cls, text)
         made.times = times
         return made
+
+
+# What Orca must say last in the step, once it has fallen quiet: the words a user is left with,
+# such as a field's text on arrival (and its unit, the field's description, after it). Utterances
+# are joined by " | "; Orca's own full stop at the end of each does not count.
+class Last(str):
+    pass
 
 
 # What is said at once is allowed this long; else STEP_TIMEOUT.
@@ -85,6 +98,12 @@ STEPS = [
     ("flat review of mode 1, upwards: captions, values and units",
      Repeat(key("KP_Home"), 10),
      ["圆柱体外径（D） 219", "圆柱体内径（d） 200", "圆柱体长度（L） 1000", Times("mm", 3)], None),
+    ("Tab on to the result field: the whole result, last", Repeat(key("Tab"), 8),
+     ["结果 kg text", Last("49.3701415 selected")], None),
+    ("Shift+Tab back to D holding 219: its whole number, last", Repeat(SHIFT_TAB, 12),
+     ["圆柱体外径（D） text", Last("219 selected | mm")], None),
+    ("Enter, Enter, Enter: through d and L back on 计算结果", enter_each("", "", ""),
+     ["计算结果 push button"], None),
     ("耳座安装尺寸 from the menu", alt("y") + key("r") + key("Return"),
      ["计算结果 push button"], None),
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
@@ -105,10 +124,50 @@ STEPS = [
     ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
     ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
     ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
+    ("Tab onto cell 1 holding 12.5: its whole number, last", key("Tab"),
+     ["1 text", Last("12.5 selected")], None),
+    ("20 over it, Tab onto cell 2 holding 30", typed("20") + key("Tab"),
+     ["2 text", Last("30 selected")], None),
+    ("10 over it, Tab to the empty cell 3, 2 into it", typed("10") + key("Tab") + typed("2"),
+     ["3 text"], None),
+    ("Shift+Tab onto cell 2 holding 10", SHIFT_TAB, ["2 text", Last("10 selected")], None),
+    ("Shift+Tab onto cell 1 holding 20", SHIFT_TAB, ["1 text", Last("20 selected")], None),
+    ("Tab, Tab onto cell 3 holding 2", key("Tab") * 2, ["3 text", Last("2 selected")], None),
     ("closing the sheet: back in the main window", alt("F4"), ["计算程序 frame"], None),
     ("the About box opens: read as a message box", alt("h") + key("l"),
      ["关于我的应用程序 dialog", "计算程序 版本 1.3.10", "本程序可以进行压力容器设计时的辅助计算",
       "请使用者提出宝贵意见", "确定 push button"], None),
+]
+
+# The control: bare line edits holding 20, 10 and 2, arrived at by the window's opening, Tab and
+# Shift+Tab, heard with Qt's own select-all (the caret at the end) and with the caret at the
+# start. Qt alone makes Orca stop one character short, whichever end the caret is at; with the
+# toolkit's accessible line edit the whole text is said. Should Qt alone be heard whole one day,
+# Qt or Orca has been mended and the toolkit's accessible line edit may go.
+PLAIN_TEXTS = ["20", "10", "2"]
+
+
+def plain_steps(heard):
+    def selected(text):
+        return Last(f"{heard[text]} selected".strip())
+
+    return [
+        ("the window opens on 甲 holding 20", [], ["plain", "甲 text", Last(heard["20"])], 30),
+        ("Tab onto 乙 holding 10", key("Tab"), ["乙 text", selected("10")], None),
+        ("Tab onto 丙 holding 2", key("Tab"), ["丙 text", selected("2")], None),
+        ("Shift+Tab onto 乙 holding 10", SHIFT_TAB, ["乙 text", selected("10")], None),
+    ]
+
+
+CUT = {"20": "2", "10": "1", "2": ""}
+WHOLE = {text: text for text in PLAIN_TEXTS}
+PLAIN_RUNS = [
+    ("Qt's line edit, caret at the end: cut short", [], CUT),
+    ("Qt's line edit, caret at the start: cut short", ["--caret-at-start"], CUT),
+    ("the toolkit's accessible line edit, caret at the end: whole", ["--accessible-line-edit"],
+     WHOLE),
+    ("the toolkit's accessible line edit, caret at the start: whole",
+     ["--accessible-line-edit", "--caret-at-start"], WHOLE),
 ]
 
 
@@ -140,11 +199,18 @@ def unsaid(wanted, said):
             for text, times in wanted if said.count(text) < times]
 
 
+def last_words(said, utterances):
+    lines = [line.strip().removesuffix(".") for line in said.splitlines() if line.strip()]
+    return " | ".join(lines[-utterances:])
+
+
 def run_step(what, keys, expected, timeout):
     start = len(speech())
     began = time.monotonic()
     presses = keys.times if isinstance(keys, Repeat) else 1
-    wanted = [(normalized(text), getattr(text, "times", 1)) for text in expected]
+    wanted = [(normalized(text), getattr(text, "times", 1))
+              for text in expected if not isinstance(text, Last)]
+    last = next((normalized(text) for text in expected if isinstance(text, Last)), None)
     for press in range(presses):
         for command in keys:
             subprocess.run(["xdotool", *command], check=True)
@@ -154,9 +220,16 @@ def run_step(what, keys, expected, timeout):
                 break
     keys_sent = time.monotonic()
     deadline = keys_sent + (timeout or STEP_TIMEOUT)
+    said, changed = "", keys_sent
     while True:
-        said = normalized(speech()[start:])
+        now_said = normalized(speech()[start:])
+        if now_said != said:
+            said, changed = now_said, time.monotonic()
         missing = unsaid(wanted, said)
+        if last is not None:
+            last_said = last_words(said, last.count(" | ") + 1)
+            if last_said != last or time.monotonic() - changed < QUIET:
+                missing.append(f"{last!r} last (last said: {last_said!r})")
         if not missing:
             heard = said.strip().replace(chr(10), " | ")
             now = time.monotonic()
@@ -173,23 +246,33 @@ def run_step(what, keys, expected, timeout):
         time.sleep(0.1)
 
 
-def main():
-    program = sys.argv[1]
+def heard(command, steps):
     # A real window on the display, whatever platform the test suite chose for its other tests.
-    app = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    app = subprocess.Popen(command, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     started = time.monotonic()
     try:
-        for what, keys, expected, timeout in STEPS:
+        for what, keys, expected, timeout in steps:
             if app.poll() is not None:
-                print(f"FAIL: {program} ended (status {app.returncode}) before: {what}")
-                return 1
+                print(f"FAIL: {command[0]} ended (status {app.returncode}) before: {what}")
+                return False
             if not run_step(what, keys, expected, timeout):
-                return 1
+                return False
             wait_until_quiet()
     finally:
         app.terminate()
         app.wait(10)
-    print(f"all {len(STEPS)} steps heard in {time.monotonic() - started:.1f} s")
+    print(f"all {len(steps)} steps heard in {time.monotonic() - started:.1f} s", flush=True)
+    return True
+
+
+def main():
+    program, plain = sys.argv[1:3]
+    if not heard([program], STEPS):
+        return 1
+    for what, options, texts in PLAIN_RUNS:
+        print(f"bare line edits, {what}:", flush=True)
+        if not heard([plain, *options, *PLAIN_TEXTS], plain_steps(texts)):
+            return 1
     return 0
 
 
