@@ -126,8 +126,15 @@ public:
             *startOffset = *endOffset = -1;
             return {};
         }
-        return QAccessibleTextInterface::textAtOffset(atCursorIfAsked(offset), boundary,
-                                                      startOffset, endOffset);
+        int at = atCursorIfAsked(offset);
+        // Qt 6.4's search for the word or sentence at the very end loops for ever and would hang
+        // the program; there the last one is the one the reader means.
+        const int count = characterCount();
+        if (count > 0 && (at == count || at == -1) &&
+            (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary)) {
+            at = count - 1;
+        }
+        return QAccessibleTextInterface::textAtOffset(at, boundary, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {

@@ -50,8 +50,8 @@ char* toString(const Told& told) {
 using Around = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*,
                                                      int*) const;
 
-// Qt 6.4's own search for the word or sentence at the end of the text loops for ever, in either
-// interface: a screen reader that asks hangs the program. Not asked here.
+// Qt 6.4's own search for the word or sentence at the end of the text loops for ever: a screen
+// reader that asks hangs a program. Not asked of Qt's interface here.
 bool neverReturns(Around around, QAccessible::TextBoundaryType boundary, int offset,
                   const QAccessibleTextInterface& text) {
     const int count = text.characterCount();
@@ -180,6 +180,14 @@ private slots:
                   QAccessible::NoBoundary}) {
                 for (int offset = -2; offset <= count; ++offset) {
                     if (neverReturns(around, boundary, offset, *qt.text())) {
+                        // Ours answers there with the last word or sentence, as Qt does just
+                        // before the end.
+                        Told told, last;
+                        told.text =
+                            (ours.text()->*around)(offset, boundary, &told.start, &told.end);
+                        last.text =
+                            (qt.text()->*around)(count - 1, boundary, &last.start, &last.end);
+                        QCOMPARE(told, last);
                         continue;
                     }
                     Told told, qtTold;
