@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -193,6 +194,212 @@ TEST(FormulaText, NumbersOfTheWorkedExamples) {
         const auto value = formula_reader::evaluate(cut(c.numbers).expression);
         ASSERT_TRUE(value.has_value());
         EXPECT_PRED2(sameValue, *value, std::get<core::Result>(outcome).value);
+    }
+}
+
+// A field's text as a designer might type or paste it, with the number it stands for.
+struct TypedField {
+    std::string text;
+    double value;
+};
+
+TypedField randomField(std::mt19937_64& random) {
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto whole = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    char text[64];
+    const auto written = [&](double value, auto... format) {
+        const std::string t(text, std::to_chars(text, text + sizeof text, value, format...).ptr);
+        return TypedField{t, value};
+    };
+    const auto readBack = [](std::string t) {
+        double value = 0;
+        std::from_chars(t.data(), t.data() + t.size(), value);
+        return TypedField{t, value};
+    };
+    const int kind = whole(0, 99);
+    if (kind < 25)  // millimetres as on a drawing
+        return readBack(std::to_string(whole(0, 3000)));
+    if (kind < 40)  // with decimals
+        return readBack(std::to_string(whole(0, 500000) / 100.0).substr(0, 7));
+    if (kind < 50)  // negative
+        return readBack("-" + std::to_string(whole(1, 3000)));
+    if (kind < 62) {  // in exponent form, from tiny to large
+        const double value = uniform(1, 10) * std::pow(10, whole(-12, 20));
+        return readBack(written(value, std::chars_format::scientific, whole(0, 5)).text);
+    }
+    if (kind < 74)  // more digits than 15: most such doubles need 16 or 17
+        return written(uniform(0, 3000));
+    if (kind < 84) {  // anywhere in the range, either sign: squares and products overflow
+        const double value = std::ldexp(uniform(-1, 1), whole(-1074, 1024));
+        return std::isfinite(value) ? written(value) : readBack("0");
+    }
+    if (kind < 88) {  // hexadecimal, read as a signed 16-bit number
+        const int bits = whole(0, 0xFFFF);
+        std::snprintf(text, sizeof text, "&H%X", static_cast<unsigned>(bits));
+        return {text, static_cast<double>(bits >= 0x8000 ? bits - 0x10000 : bits)};
+    }
+    if (kind < 92)  // typed with its unit
+        return readBack(std::to_string(whole(1, 3000)) + "mm");
+    if (kind < 96)
+        return readBack("");
+    if (kind < 98)
+        return readBack("-0");
+    return {"1e400", INFINITY};
+}
+
+// Each formula line, worked out again by a reader that knows nothing of the core, gives the
+// result Compute gave to the last bit; and the formula as described, with the fields' numbers
+// bound to its symbols, gives it too. Where Compute fails, the line says the same failure.
+TEST(FormulaText, NumbersWorkOutToTheResultExactly) {
+    std::mt19937_64 random(20261226);
+    constexpr int kPerBranch = 20000;
+    for (const BranchCase& branch : branches()) {
+        SCOPED_TRACE(branch.name);
+        const std::string described = branch.formula.substr(branch.formula.find(" = ") + 3);
+        int results = 0, exponentForms = 0, negatives = 0, failures = 0;
+        for (int i = 0; i < kPerBranch && failures < 10; ++i) {
+            std::vector<std::string> texts;
+            formula_reader::Symbols symbols;
+            for (const auto& [field, symbol] : branch.fields) {
+                const TypedField typed = randomField(random);
+                texts.push_back(typed.text);
+                symbols[symbol] = typed.value;
+            }
+            const Snapshot snapshot = filled(branch, texts);
+            const core::Outcome outcome = core::compute(snapshot);
+            const auto text = core::formulaText(snapshot);
+            const auto fromDescription = formula_reader::evaluate(described, symbols);
+            if (!text || !fromDescription) {
+                ++failures;
+                ADD_FAILURE() << "no formula text or no reading of <" << described << ">";
+                continue;
+            }
+            const std::string& numbers = text->numbers;
+            bool ok = true;
+            if (const auto* result = std::get_if<core::Result>(&outcome)) {
+                const Line line = cut(numbers);
+                const auto worked = formula_reader::evaluate(line.expression);
+                ok = worked && sameValue(*worked, result->value) &&
+                     sameValue(*fromDescription, result->value) &&
+                     line.result == result->text + " " + result->unit;
+                ++results;
+                exponentForms += line.expression.find('E') != std::string::npos;
+                negatives += line.expression.find("(-") != std::string::npos;
+            } else {
+                const core::Failure failure = std::get<core::Failure>(outcome);
+                const std::string why =
+                    failure == core::Failure::NegativeRoot ? "，不能开方" : "超出数值范围";
+                ok = numbers.find("：") != std::string::npos && numbers.ends_with(why) &&
+                     !std::isfinite(*fromDescription);
+            }
+            if (!ok) {
+                ++failures;
+                std::string fields;
+                for (const std::string& t : texts)
+                    fields += " <" + t + ">";
+                ADD_FAILURE() << "fields" << fields << "\n"
+                              << numbers << "\ndescription gives " << hex(*fromDescription);
+            }
+        }
+        // Not a count of tests: a guard that the random fields reach every kind of line.
+        EXPECT_GT(results, kPerBranch / 5);
+        EXPECT_GT(exponentForms, 0);
+        EXPECT_GT(negatives, 0);
+    }
+}
+
+struct FailureCase {
+    std::size_t branch;
+    std::vector<std::string> fields;
+    core::Failure failure;
+    std::string numbers;
+};
+
+// A failed calculation's line goes as far as the part that fails, the first in reading order,
+// and says why; a field beyond range leaves its symbol in the whole formula.
+TEST(FormulaText, FailuresStopWhereTheCalculationFails) {
+    using core::Failure;
+    const std::vector<FailureCase> cases{
+        {4,
+         {"1000", "10", "108", "480"},
+         Failure::NegativeRoot,
+         "H = √((1000 ÷ 2 + 10)² − 480²) − √((1000 ÷ 2)² − (480 + 108 ÷ 2)²)：根号下为 "
+         "-35156，不能开方"},
+        {3,
+         {"1000", "10", "0", "1100"},
+         Failure::NegativeRoot,
+         "H = √((4 × (1000 ÷ 4 + 10)² − 1100²) ÷ 4)：根号下为 -234900，不能开方"},
+        {2,
+         {"100", "0", "0", "500", "0", "", ""},
+         Failure::NegativeRoot,
+         "M = √((100 + 2 × 0 + 2 × 0)² − (500 − 2 × 0)²)：根号下为 -240000，不能开方"},
+        // The outer root fails first, whatever the inner one holds.
+        {4,
+         {"1000", "10", "1e200", "600"},
+         Failure::NegativeRoot,
+         "H = √((1000 ÷ 2 + 10)² − 600²)：根号下为 -99900，不能开方"},
+        {4,
+         {"1000", "1e200", "108", "480"},
+         Failure::OutOfRange,
+         "H = √((1000 ÷ 2 + 1E+200)²：超出数值范围"},
+        {0,
+         {"1e200", "1e200", "1", "7.9"},
+         Failure::OutOfRange,
+         "W = 3.14 × ((1E+200 ÷ 10)²：超出数值范围"},
+        {1,
+         {"1e300", "1e300", "0", "7.9"},
+         Failure::OutOfRange,
+         "W = 1E+300 × 1E+300：超出数值范围"},
+        {8, {"1e110", "0"}, Failure::OutOfRange, "V = (2 ÷ 3 × 3.14 × (1E+110 ÷ 2)³：超出数值范围"},
+        {2,
+         {"0", "0", "0", "0", "0", "1e308", "-1e308"},
+         Failure::OutOfRange,
+         "M = √((0 + 2 × 0 + 2 × 0)² − (0 − 2 × 0)²) + 2 × (1E+308 − (-1E+308)：超出数值范围"},
+        // The largest double: its 15-digit text would read beyond range.
+        {5,
+         {"5e307", "0", "1", "1.7976931348623157e308"},
+         Failure::OutOfRange,
+         "A = 3.14 × (5E+307 + 2 × 0) × 1 ÷ 1000000 + 1.7976931348623157E+308：超出数值范围"},
+        {4,
+         {"1000", "10", "1e400", "600"},
+         Failure::OutOfRange,
+         "H = √((1000 ÷ 2 + 10)² − 600²) − √((1000 ÷ 2)² − (600 + dn ÷ 2)²)：dn 超出数值范围"},
+        {0,
+         {"1e400", "200", "-1E999", "7.9"},
+         Failure::OutOfRange,
+         "W = 3.14 × ((D ÷ 10)² − (200 ÷ 10)²) ÷ 4 × L ÷ 10 × 7.9 ÷ 1000：D、L 超出数值范围"},
+    };
+    for (const FailureCase& c : cases) {
+        const BranchCase& branch = branches().at(c.branch);
+        SCOPED_TRACE(branch.name + ": " + c.numbers);
+        const Snapshot snapshot = filled(branch, c.fields);
+        const core::Outcome outcome = core::compute(snapshot);
+        ASSERT_TRUE(std::holds_alternative<core::Failure>(outcome));
+        EXPECT_EQ(std::get<core::Failure>(outcome), c.failure);
+        const auto text = core::formulaText(snapshot);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->numbers, c.numbers);
+        EXPECT_EQ(text->symbols, branch.formula);
+    }
+}
+
+TEST(FormulaText, NoneWithoutAResult) {
+    const std::vector<Snapshot> cases{
+        {.tag = "9", .text1 = "1", .text2 = "1", .text3 = "1", .text4 = "1"},
+        {.tag = "0", .text1 = "1"},
+        {.tag = "4.5", .check1 = true, .text1 = "1"},
+        {.tag = "4", .text1 = "1000", .text2 = "10", .text3 = "108", .text7 = "300"},
+        {.tag = "8", .text1 = "1000", .text2 = "2000"},
+        {.tag = "abc", .text1 = "1"},
+        {.tag = ""},
+    };
+    for (const Snapshot& snapshot : cases) {
+        SCOPED_TRACE("mode text <" + snapshot.tag + ">");
+        EXPECT_EQ(core::formulaText(snapshot), std::nullopt);
     }
 }
 
