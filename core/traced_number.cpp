@@ -38,7 +38,7 @@ Text numberText(double value) {
 }  // namespace
 
 TracedNumber TracedNumber::constant(double value) {
-    return constant(value, numberToText(value));
+    return constant(value, exactText(value));
 }
 
 TracedNumber TracedNumber::constant(double value, std::string_view text) {
