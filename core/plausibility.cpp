@@ -20,12 +20,12 @@ std::optional<std::string> implausibilityNote(const Snapshot& snapshot) {
         double outer = 0, inner = 0;
         readFieldInto(snapshot.*branch.fields[0], outer);
         readFieldInto(snapshot.*branch.fields[1], inner);
-        const std::string names = "外径 " + std::string(branch.symbols[0]) + " ";
-        const std::string inside = "内径 " + std::string(branch.symbols[1]);
+        const std::string outerName = "外径 " + std::string(branch.symbols[0]) + " ";
+        const std::string innerName = "内径 " + std::string(branch.symbols[1]);
         if (outer < inner)
-            note = names + "小于" + inside;
+            note = outerName + "小于" + innerName;
         else if (outer == inner)
-            note = names + "等于" + inside;
+            note = outerName + "等于" + innerName;
     }
     if (!branch.quantity.empty() && result->value <= 0) {
         note += note.empty() ? "" : "：";

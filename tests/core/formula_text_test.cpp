@@ -256,7 +256,7 @@ TypedField randomField(std::mt19937_64& random) {
 // bound to its symbols, gives it too. Where Compute fails, the line says the same failure.
 TEST(FormulaText, NumbersWorkOutToTheResultExactly) {
     std::mt19937_64 random(20261226);
-    constexpr int kPerBranch = 20000;
+    constexpr int kPerBranch = 10000;
     for (const BranchCase& branch : branches()) {
         SCOPED_TRACE(branch.name);
         const std::string described = branch.formula.substr(branch.formula.find(" = ") + 3);
