@@ -114,10 +114,14 @@ Number plainCylinderVolume(const Number* in, Evaluation&) {
     return 3.1415 * square(Dn / 2) * H / tenToTheNinth<Number>();
 }
 
+// Both kinds of one formula: a branch cannot pair one formula's value with another's text.
+// Both kinds of one formula: a branch cannot pair one formula's value with another's text.
 #define BOTH_KINDS(formula) formula<double>, formula<TracedNumber>
 
 using S = Snapshot;
-// Tried in this order; the first that matches is computed.
+
+}  // namespace
+
 // clang-format off
 const std::array<Branch, 10> kBranches{{
     {1, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text4}, {"D", "d", "L", "ρ"}, "W",
@@ -145,29 +149,5 @@ const std::array<Branch, 10> kBranches{{
 // clang-format on
 
 #undef BOTH_KINDS
-
-bool matches(const Branch& branch, double mode, const Snapshot& snapshot) {
-    if (branch.mode != mode)
-        return false;
-    switch (branch.choice) {
-        case Choice::Check1:
-            return snapshot.check1;
-        case Choice::Check2:
-            return snapshot.check2;
-        case Choice::Any:
-            break;
-    }
-    return true;
-}
-
-}  // namespace
-
-const Branch* findBranch(double mode, const Snapshot& snapshot) {
-    for (const Branch& branch : kBranches) {
-        if (matches(branch, mode, snapshot))
-            return &branch;
-    }
-    return nullptr;
-}
 
 }  // namespace core

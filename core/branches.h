@@ -60,8 +60,29 @@ struct Branch {
     bool outerThenInner;
 };
 
-// The first branch, in the order they are tried, that the mode number and the choice pair
-// select; nullptr when none does.
-const Branch* findBranch(double mode, const Snapshot& snapshot);
+// Tried in this order; the first that matches is computed.
+extern const std::array<Branch, 10> kBranches;
+
+// The first branch that the mode number and the choice pair select; nullptr when none does.
+// Inline: Compute goes through it at every click.
+inline const Branch* findBranch(double mode, const Snapshot& snapshot) {
+    for (const Branch& branch : kBranches) {
+        if (branch.mode != mode)
+            continue;
+        switch (branch.choice) {
+            case Choice::Check1:
+                if (snapshot.check1)
+                    return &branch;
+                break;
+            case Choice::Check2:
+                if (snapshot.check2)
+                    return &branch;
+                break;
+            case Choice::Any:
+                return &branch;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace core

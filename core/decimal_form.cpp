@@ -1,6 +1,5 @@
 #include "core/decimal_form.h"
 
-#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -29,8 +28,10 @@ char* writeDigits(char* out, const char* digits, std::size_t count) {
 }
 
 // Plain from 0.0001 to below 10^15 in magnitude, exponent form beyond: "-0.000ddddddddddddddddd"
-// or "-d.ddddddddddddddddE-ddd" at most, with up to 17 significant digits.
-std::string laidOut(bool negative, const char* digits, std::size_t significant, int exponent) {
+// or "-d.ddddddddddddddddE-ddd" at most, with up to 17 significant digits; `digits` holds at
+// least 15, zeros after the significant ones. Inlined: every result is written through it.
+[[gnu::always_inline]] inline std::string laidOut(bool negative, const char* digits,
+                                                  std::size_t significant, int exponent) {
     char text[40];
     char* out = text;
     if (negative)
@@ -43,9 +44,7 @@ std::string laidOut(bool negative, const char* digits, std::size_t significant, 
             out = writeDigits(out, digits, significant);
         } else {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            out = writeDigits(out, digits, std::min(integerDigits, significant));
-            if (significant < integerDigits)
-                out = writeZeros(out, integerDigits - significant);
+            out = writeDigits(out, digits, integerDigits);
             if (significant > integerDigits) {
                 *out++ = '.';
                 out = writeDigits(out, digits + integerDigits, significant - integerDigits);
@@ -131,6 +130,7 @@ std::string exactText(double value) {
             .ptr;
     const char* p = shortest + (form.negative ? 1 : 0);
     char digits[17];
+    std::memset(digits, '0', sizeof digits);
     std::size_t count = 0;
     for (; *p != 'e'; ++p) {
         if (*p != '.')
