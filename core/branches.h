@@ -46,8 +46,8 @@ struct Branch {
     double mode;
     Choice choice;
     std::size_t fieldCount;
-    std::array<Field, kMaxFields> fields;  // only these are read
-    std::array<std::string_view, kMaxFields> symbols;
+    std::array<Field, kMaxFields> fields;              // only these are read
+    std::array<std::string_view, kMaxFields> symbols;  // as the formula names the fields
     std::string_view resultSymbol;
     Formula<double> compute;
     Formula<TracedNumber> trace;
@@ -64,7 +64,7 @@ struct Branch {
 extern const std::array<Branch, 10> kBranches;
 
 // The first branch that the mode number and the choice pair select; nullptr when none does.
-// Inline: Compute goes through it at every click.
+// Inline, so that Compute pays no call for it.
 inline const Branch* findBranch(double mode, const Snapshot& snapshot) {
     for (const Branch& branch : kBranches) {
         if (branch.mode != mode)
