@@ -27,6 +27,45 @@ char* writeDigits(char* out, const char* digits, std::size_t count) {
     return out;
 }
 
+// Plain from 0.0001 to below 10^15 in magnitude, exponent form beyond: "-0.000ddddddddddddddddd"
+// or "-d.ddddddddddddddddE-ddd" at most, with up to 17 significant digits; `digits` holds at
+// least 15, zeros after the significant ones. Inlined: every result is written through it.
+[[gnu::always_inline]] inline std::string laidOut(bool negative, const char* digits,
+                                                  std::size_t significant, int exponent) {
+    char text[40];
+    char* out = text;
+    if (negative)
+        *out++ = '-';
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) {
+            *out++ = '0';
+            *out++ = '.';
+            out = writeZeros(out, static_cast<std::size_t>(-exponent - 1));
+            out = writeDigits(out, digits, significant);
+        } else {
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+            out = writeDigits(out, digits, integerDigits);
+            if (significant > integerDigits) {
+                *out++ = '.';
+                out = writeDigits(out, digits + integerDigits, significant - integerDigits);
+            }
+        }
+        return std::string(text, out);
+    }
+    *out++ = digits[0];
+    if (significant > 1) {
+        *out++ = '.';
+        out = writeDigits(out, digits + 1, significant - 1);
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        *out++ = '0';
+    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
+    return std::string(text, out);
+}
+
 }  // namespace
 
 DecimalForm decimalForm(double value) {
@@ -73,41 +112,33 @@ std::string displayText(const DecimalForm& form) {
     }
     if (form.zero)
         return "0";
-    const std::size_t significant = withoutTrailingZeros(form.digits.data(), 15);
-    // "-0.000ddddddddddddddd" or "-d.ddddddddddddddE-ddd" at most
-    char text[32];
-    char* out = text;
-    if (form.negative)
-        *out++ = '-';
-    if (form.exponent >= -4 && form.exponent <= 14) {
-        if (form.exponent < 0) {
-            *out++ = '0';
-            *out++ = '.';
-            out = writeZeros(out, static_cast<std::size_t>(-form.exponent - 1));
-            out = writeDigits(out, form.digits.data(), significant);
-        } else {
-            const auto integerDigits = static_cast<std::size_t>(form.exponent) + 1;
-            out = writeDigits(out, form.digits.data(), integerDigits);
-            if (significant > integerDigits) {
-                *out++ = '.';
-                out = writeDigits(out, form.digits.data() + integerDigits,
-                                  significant - integerDigits);
-            }
-        }
-        return std::string(text, out);
+    return laidOut(form.negative, form.digits.data(), withoutTrailingZeros(form.digits.data(), 15),
+                   form.exponent);
+}
+
+std::string exactText(double value) {
+    const DecimalForm form = decimalForm(value);
+    std::string text = displayText(form);
+    double readBack = 0;
+    std::from_chars(text.data(), text.data() + text.size(), readBack);
+    if (readBack == value)
+        return text;
+    // The shortest digits that read back as the value: at most 17.
+    char shortest[32];
+    const char* end =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific)
+            .ptr;
+    const char* p = shortest + (form.negative ? 1 : 0);
+    char digits[17];
+    std::memset(digits, '0', sizeof digits);
+    std::size_t count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
     }
-    *out++ = form.digits[0];
-    if (significant > 1) {
-        *out++ = '.';
-        out = writeDigits(out, form.digits.data() + 1, significant - 1);
-    }
-    *out++ = 'E';
-    *out++ = form.exponent < 0 ? '-' : '+';
-    const int magnitude = form.exponent < 0 ? -form.exponent : form.exponent;
-    if (magnitude < 10)
-        *out++ = '0';
-    out = std::to_chars(out, text + sizeof text, magnitude).ptr;
-    return std::string(text, out);
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    return laidOut(form.negative, digits, count, exponent);
 }
 
 std::string patternText(const DecimalForm& form) {

@@ -23,4 +23,9 @@ DecimalForm decimalForm(double value);
 std::string displayText(const DecimalForm& form);  // as numberToText()
 std::string patternText(const DecimalForm& form);  // as patternText(double)
 
+// numberToText()'s text where it reads back as `value` (any number typed with at most 15
+// digits); otherwise the shortest digits that do, up to 17, laid out the same way. Negative
+// zero is "0". Finite values only.
+std::string exactText(double value);
+
 }  // namespace core
