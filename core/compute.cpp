@@ -6,7 +6,7 @@
 
 #include "core/branches.h"
 #include "core/decimal_form.h"
-#include "core/field_value.h"
+#include "core/numeric_text.h"
 
 namespace core {
 namespace {
@@ -14,8 +14,10 @@ namespace {
 Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     std::array<double, kMaxFields> in{};
     for (std::size_t i = 0; i < branch.fieldCount; ++i) {
-        if (!readFieldInto(snapshot.*branch.fields[i], in[i]))
+        const std::optional<double> value = readField(snapshot.*branch.fields[i]);
+        if (!value)
             return Failure::OutOfRange;
+        in[i] = *value;
     }
     Evaluation evaluation;
     const double value = branch.compute(in.data(), evaluation);
@@ -40,10 +42,10 @@ Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
 }  // namespace
 
 Outcome compute(const Snapshot& snapshot) {
-    double mode = 0;
-    if (!readModeNumberInto(snapshot.tag, mode))
+    const std::optional<double> mode = readModeNumber(snapshot.tag);
+    if (!mode)
         return Failure::NotANumber;
-    if (const Branch* branch = findBranch(mode, snapshot))
+    if (const Branch* branch = findBranch(*mode, snapshot))
         return computeBranch(*branch, snapshot);
     return NoResult{};
 }

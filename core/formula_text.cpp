@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "core/branches.h"
-#include "core/field_value.h"
 #include "core/numeric_text.h"
 #include "core/traced_number.h"
 
@@ -19,19 +18,18 @@ std::string withoutFaultMarks(std::string text) {
 }  // namespace
 
 std::optional<FormulaText> formulaText(const Snapshot& snapshot) {
-    double mode = 0;
-    if (!readModeNumberInto(snapshot.tag, mode))
+    const std::optional<double> mode = readModeNumber(snapshot.tag);
+    if (!mode)
         return std::nullopt;
-    const Branch* branch = findBranch(mode, snapshot);
+    const Branch* branch = findBranch(*mode, snapshot);
     if (branch == nullptr)
         return std::nullopt;
 
     std::array<TracedNumber, kMaxFields> in;
     std::string unread;  // the symbols of fields beyond range, "D、L"
     for (std::size_t i = 0; i < branch->fieldCount; ++i) {
-        double value = 0;
-        if (readFieldInto(snapshot.*branch->fields[i], value)) {
-            in[i] = TracedNumber::field(branch->symbols[i], value);
+        if (const std::optional<double> value = readField(snapshot.*branch->fields[i])) {
+            in[i] = TracedNumber::field(branch->symbols[i], *value);
         } else {
             in[i] = TracedNumber::unreadField(branch->symbols[i]);
             unread += (unread.empty() ? "" : "、") + std::string(branch->symbols[i]);

@@ -2,7 +2,6 @@
 
 #include "core/characters.h"
 #include "core/decimal_form.h"
-#include "core/field_value.h"
 
 #include <algorithm>
 #include <array>
@@ -365,48 +364,27 @@ bool startsWithUnreadSign(std::string_view text) {
 
 }  // namespace
 
-bool readFieldInto(std::string_view text, double& value) {
-    value = readPlainly(text, false);
-    if (!std::isnan(value))
-        return true;
-    const std::optional<double> general = readFieldGenerally(text);
-    value = general.value_or(0);
-    return general.has_value();
+std::optional<double> readField(std::string_view text) {
+    const double plain = readPlainly(text, false);
+    if (!std::isnan(plain))
+        return plain;
+    return readFieldGenerally(text);
 }
 
-bool readModeNumberInto(std::string_view text, double& value) {
-    value = 0;
+std::optional<double> readModeNumber(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     if (text.empty())
-        return false;
+        return std::nullopt;
     // The mode commands store a single digit.
-    if (text.size() == 1 && isDigit(text.front())) {
-        value = text.front() - '0';
-        return true;
-    }
-    value = readPlainly(text, true);
-    if (!std::isnan(value))
-        return true;
-    const std::optional<double> general = readModeNumberGenerally(text);
-    value = general.value_or(0);
-    return general.has_value();
-}
-
-std::optional<double> readField(std::string_view text) {
-    double value = 0;
-    if (!readFieldInto(text, value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> readModeNumber(std::string_view text) {
-    double value = 0;
-    if (!readModeNumberInto(text, value))
-        return std::nullopt;
-    return value;
+    if (text.size() == 1 && isDigit(text.front()))
+        return text.front() - '0';
+    const double plain = readPlainly(text, true);
+    if (!std::isnan(plain))
+        return plain;
+    return readModeNumberGenerally(text);
 }
 
 bool readsOtherwiseThanShown(std::string_view text) {

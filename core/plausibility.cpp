@@ -1,7 +1,7 @@
 #include "core/plausibility.h"
 
 #include "core/branches.h"
-#include "core/field_value.h"
+#include "core/numeric_text.h"
 
 namespace core {
 
@@ -10,16 +10,13 @@ std::optional<std::string> implausibilityNote(const Snapshot& snapshot) {
     const Result* result = std::get_if<Result>(&outcome);
     if (result == nullptr)
         return std::nullopt;
-    double mode = 0;
-    readModeNumberInto(snapshot.tag, mode);
-    const Branch& branch = *findBranch(mode, snapshot);
+    const Branch& branch = *findBranch(*readModeNumber(snapshot.tag), snapshot);
 
     std::string note;
     if (branch.outerThenInner) {
         // Both read, or there would be no result.
-        double outer = 0, inner = 0;
-        readFieldInto(snapshot.*branch.fields[0], outer);
-        readFieldInto(snapshot.*branch.fields[1], inner);
+        const double outer = *readField(snapshot.*branch.fields[0]);
+        const double inner = *readField(snapshot.*branch.fields[1]);
         const std::string outerName = "外径 " + std::string(branch.symbols[0]) + " ";
         const std::string innerName = "内径 " + std::string(branch.symbols[1]);
         if (outer < inner)
