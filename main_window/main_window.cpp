@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,9 @@
 
 #include "about/about_box.h"
 #include "core/compute.h"
+#include "core/formula_text.h"
 #include "core/numeric_text.h"
+#include "core/plausibility.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/drawing_surface.h"
@@ -197,7 +200,21 @@ void MainWindow::showResultMenu(const QPoint& at) {
     menu->setObjectName(QStringLiteral("resultMenu"));
     menu->addSeparator();
     menu->addAction(findChild<QAction*>(QStringLiteral("copyCalculation")));
+    QAction* copyFormula = menu->addAction(QStringLiteral("复制计算式"));
+    copyFormula->setObjectName(QStringLiteral("copyFormula"));
+    connect(copyFormula, &QAction::triggered, this, &MainWindow::copyFormulaTriggered);
     menu->popup(Text5->mapToGlobal(at));
+}
+
+// The formula with its numbers alone, for a calculation sheet; only with the result it gives.
+void MainWindow::copyFormulaTriggered() {
+    const std::optional<core::FormulaText> formula = core::formulaText(snapshot());
+    if (!formula || !currentCalculation()) {
+        fields_->briefNote()->showAt(Command1, QStringLiteral("请先按 计算结果，再复制计算式"));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(fromUtf8(formula->numbers));
+    fields_->tell(QStringLiteral("已复制计算式"));
 }
 
 // The mode commands.
@@ -366,7 +383,9 @@ core::Snapshot MainWindow::snapshot() const {
 }
 
 void MainWindow::Command1Clicked() {
-    const core::Outcome outcome = core::compute(snapshot());
+    const core::Snapshot inputs = snapshot();
+    const core::Outcome outcome = core::compute(inputs);
+    const std::optional<core::FormulaText> formula = core::formulaText(inputs);
     QStringList note = fields_->fieldsReadOtherwise();
     if (const auto* result = std::get_if<core::Result>(&outcome)) {
         Text5->setText(fromUtf8(result->text));
@@ -374,12 +393,19 @@ void MainWindow::Command1Clicked() {
             surface_->printLine(fromUtf8(*result->printedLine));
         }
         setResultUnit(fromUtf8(result->unit));
+        if (const std::optional<std::string> implausible = core::implausibilityNote(inputs)) {
+            note << fromUtf8(*implausible);
+        }
         const QString said = Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
         fields_->tellResult(said);
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        const QString failed = failureHint(*failure);
-        note << failed;
-        fields_->describeResult(failed);
+        note << failureHint(*failure);
+        fields_->describeResult(note.back());
+    }
+    // How the result was worked out, or where it could not be (which root is negative, which
+    // step leaves the range), for a checker: shown on hovering, read by "where am I".
+    if (formula) {
+        Text5->setToolTip(fromUtf8(formula->numbers));
     }
     if (note.isEmpty()) {
         fields_->standingNote()->hide();
@@ -407,6 +433,7 @@ void MainWindow::setResultUnit(const QString& unit) {
     // emptied it has nothing to tell.
     if (unit.isEmpty()) {
         fields_->describeResult(QString());
+        Text5->setToolTip(QString());
     }
     Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
                                             : QStringLiteral("结果 ") + spokenUnit(unit));
@@ -472,6 +499,10 @@ std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() 
         }
     }
     rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});
+    if (const std::optional<core::FormulaText> formula = core::formulaText(snapshot())) {
+        rows.push_back({QStringLiteral("公式"), fromUtf8(formula->symbols), {}});
+        rows.push_back({QStringLiteral("计算式"), fromUtf8(formula->numbers), {}});
+    }
     return rows;
 }
 

@@ -42,6 +42,7 @@ private slots:
     void Command2Clicked();
     void Check1Toggled(bool ticked);
     void Check2Toggled(bool ticked);
+    void copyFormulaTriggered();  // 复制计算式 in the result field's menu
 
 private:
     void buildMenus();

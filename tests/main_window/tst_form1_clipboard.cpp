@@ -51,6 +51,9 @@ QList<QStringList> spreadsheetRows(const QString& text) {
 
 }  // namespace
 
+// Outer and inner diameter swapped: a weight no real drum has, told beside the result.
+const QString kOuterBelowInner = QStringLiteral("外径 D 小于内径 d：重量为负，请检查尺寸");
+
 class Form1ClipboardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -73,7 +76,8 @@ private slots:
             << QStringList{"1200.5", "219", "1000"} << "8640.173208875" << none << none;
         QTest::newRow("Calc, a row of three cells")
             << "12.5\t1200\t3.75\n"
-            << QStringList{"12.5", "1200", "3.75"} << "-33.4844663085938" << none << none;
+            << QStringList{"12.5", "1200", "3.75"} << "-33.4844663085938" << kOuterBelowInner
+            << none;
         QTest::newRow("Calc, a row with an empty cell")
             << "219\t\t1000\n"
             << QStringList{"219", "", "1000"} << "297.4301415" << none << none;
@@ -88,7 +92,7 @@ private slots:
             << "圆柱体外径（D）读作 1200" << none;
         QTest::newRow("German, point and comma")
             << "1.200,5" << QStringList{"1.200,5", "200", "1000"} << "-248.05106984"
-            << "圆柱体外径（D）读作 1.2" << none;
+            << "圆柱体外径（D）读作 1.2\n" + kOuterBelowInner << none;
         QTest::newRow("German decimal comma")
             << "219,5" << QStringList{"219,5", "200", "1000"} << "49.3701415"
             << "圆柱体外径（D）读作 219" << none;
@@ -108,19 +112,20 @@ private slots:
         // Numbers that read otherwise than they are written are named.
         QTest::newRow("Chinese numerals")
             << "二百一十九" << QStringList{"二百一十九", "200", "1000"} << "-248.06"
-            << "圆柱体外径（D）读作 0" << none;
+            << "圆柱体外径（D）读作 0\n" + kOuterBelowInner << none;
         QTest::newRow("1e3 typed under pinyin")
             << "1二" << QStringList{"1二", "200", "1000"} << "-248.0537985"
-            << "圆柱体外径（D）读作 1" << none;
+            << "圆柱体外径（D）读作 1\n" + kOuterBelowInner << none;
         QTest::newRow("too small for a double")
             << "1e-400" << QStringList{"1e-400", "200", "1000"} << "-248.06"
-            << "圆柱体外径（D）读作 0" << none;
+            << "圆柱体外径（D）读作 0\n" + kOuterBelowInner << none;
         QTest::newRow("a percentage") << "50%" << QStringList{"50%", "200", "1000"} << "-232.55625"
-                                      << "圆柱体外径（D）读作 50" << none;
+                                      << "圆柱体外径（D）读作 50\n" + kOuterBelowInner << none;
         // One paste, one convention for the comma.
         QTest::newRow("Calc, a column with grouping commas")
             << "1,200\n12,345\n1,234,567\n"
-            << QStringList{"1200", "12345", "1234567"} << "-1155767543.37241" << none << none;
+            << QStringList{"1200", "12345", "1234567"} << "-1155767543.37241" << kOuterBelowInner
+            << none;
         QTest::newRow("Calc, a column with decimal commas")
             << "219,5\n1,200\n1000\n"
             << QStringList{"219,5", "1,200", "1000"} << "297.42394"
@@ -393,9 +398,12 @@ private slots:
             {"圆柱体长度（L）", "1000", "mm"},
             {"碳钢"},
             {"计算结果", "49.3701415", "kg"},
+            {"公式", "W = 3.14 × ((D ÷ 10)² − (d ÷ 10)²) ÷ 4 × L ÷ 10 × ρ ÷ 1000"},
+            {"计算式", "W = 3.14 × ((219 ÷ 10)² − (200 ÷ 10)²) ÷ 4 × 1000 ÷ 10 × 7.9 ÷ 1000 = "
+                       "49.3701415 kg"},
         };
         QCOMPARE(rows, expected);
-        QCOMPARE(rows.last()[1].toDouble(), form.field("Text5")->text().toDouble());
+        QCOMPARE(rows[5][1].toDouble(), form.field("Text5")->text().toDouble());
     }
 
     // New inputs beside an old result are no calculation: nothing is copied, and the note says

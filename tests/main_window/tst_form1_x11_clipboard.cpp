@@ -180,14 +180,19 @@ private slots:
             copied.startsWith("圆桶重量\n"));
         const QStringList lines =
             QString::fromUtf8(copied).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[1].split(QLatin1Char('\t')),
                  (QStringList{QStringLiteral("圆柱体外径（D）"), QStringLiteral("219"),
                               QStringLiteral("mm")}));
-        const QStringList last = lines.last().split(QLatin1Char('\t'));
-        QCOMPARE(last.size(), 3);
-        QCOMPARE(last[1].toDouble(), 49.3701415);
-        QCOMPARE(last[2], QStringLiteral("kg"));
+        const QStringList computed = lines[5].split(QLatin1Char('\t'));
+        QCOMPARE(computed.size(), 3);
+        QCOMPARE(computed[1].toDouble(), 49.3701415);
+        QCOMPARE(computed[2], QStringLiteral("kg"));
+        // The formula with its numbers, as one text cell that ends with the result.
+        const QStringList worked = lines[7].split(QLatin1Char('\t'));
+        QCOMPARE(worked.size(), 2);
+        QCOMPARE(worked[0], QStringLiteral("计算式"));
+        QVERIFY(worked[1].endsWith(QStringLiteral("= 49.3701415 kg")));
     }
 
 private:

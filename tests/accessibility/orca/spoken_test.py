@@ -51,6 +51,9 @@ SHIFT_TAB = key("shift+Tab")
 WHERE_AM_I = key("KP_Enter")
 
 NOTE = "无法计算：根号下为负数，请检查尺寸"
+# As Orca reads the formula with its numbers: a superscript two as words.
+FORMULA = ("W = 3.14 × ((219 ÷ 10) superscript 2 − (200 ÷ 10) superscript 2) ÷ 4 × 1000 ÷ 10"
+           " × 7.9 ÷ 1000 = 49.3701415 kg")
 
 # Keys pressed one press at a time, each after Orca fell quiet, up to `times` times, until all the
 # step's texts were said: Orca cuts short what it is saying at the next key.
@@ -98,8 +101,10 @@ STEPS = [
     ("flat review of mode 1, upwards: captions, values and units",
      Repeat(key("KP_Home"), 10),
      ["圆柱体外径（D） 219", "圆柱体内径（d） 200", "圆柱体长度（L） 1000", Times("mm", 3)], None),
-    ("Tab on to the result field: the whole result, last", Repeat(key("Tab"), 8),
-     ["结果 kg text", Last("49.3701415 selected")], None),
+    # The result's description is the formula it was worked out by, which ends with the result.
+    ("Tab on to the result field: the whole result, and last the formula ending with it",
+     Repeat(key("Tab"), 8), ["结果 kg text", "49.3701415 selected", Last(FORMULA)], None),
+    ("where am I on the result field: the formula again", WHERE_AM_I, [FORMULA], None),
     ("Shift+Tab back to D holding 219: its whole number, last", Repeat(SHIFT_TAB, 12),
      ["圆柱体外径（D） text", Last("219 selected | mm")], None),
     ("Enter, Enter, Enter: through d and L back on 计算结果", enter_each("", "", ""),
