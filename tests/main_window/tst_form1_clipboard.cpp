@@ -1,6 +1,7 @@
 // Form1 and the clipboard: what other programs' texts become in the fields, every road a paste
 // takes, and a result or a whole calculation copied out.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -368,6 +369,47 @@ private slots:
     }
 
     // The whole calculation, read back as a spreadsheet reads it.
+    // After each Compute the result field tells how it was worked out: the formula with the
+    // numbers read (hovering shows it, a screen reader's "where am I" reads it), and where it
+    // failed on a failure; its menu copies that line alone, but only with the result it gives.
+    void formulaBehindTheResult() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        QLineEdit* result = form.field("Text5");
+        QVERIFY(result->toolTip().isEmpty());
+        form.button("Command1")->click();
+        const QString worked = QStringLiteral(
+            "W = 3.14 × ((219 ÷ 10)² − (200 ÷ 10)²) ÷ 4 × 1000 ÷ 10 × 7.9 ÷ 1000 = 49.3701415 kg");
+        QCOMPARE(result->toolTip(), worked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+                 worked);
+
+        const auto copyFormula = [&] {
+            QApplication::clipboard()->setText(QStringLiteral("untouched"));
+            emit result->customContextMenuRequested(result->rect().center());
+            return triggerMenuItem(
+                [](const QAction* item) { return item->text() == QStringLiteral("复制计算式"); });
+        };
+        QVERIFY(copyFormula());
+        QCOMPARE(QApplication::clipboard()->text(), worked);
+
+        // A field changed since: the line would pair new inputs with the old result.
+        form.field("Text3")->setText(QStringLiteral("2000"));
+        QVERIFY(copyFormula());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QCOMPARE(form.label("pasteHint")->text(), QStringLiteral("请先按 计算结果，再复制计算式"));
+
+        // A failure keeps the old result, and tells where the formula fails.
+        form.field("Text1")->setText(QStringLiteral("1e200"));
+        form.button("Command1")->click();
+        QCOMPARE(result->text(), QStringLiteral("49.3701415"));
+        QCOMPARE(result->toolTip(), QStringLiteral("W = 3.14 × ((1E+200 ÷ 10)²：超出数值范围"));
+
+        form.button("Command2")->click();
+        QVERIFY(result->toolTip().isEmpty());
+    }
+
     void calculationCopiesOut_data() {
         QTest::addColumn<QString>("road");
         QTest::newRow("Ctrl+Shift+C") << "keys";
@@ -399,8 +441,9 @@ private slots:
             {"碳钢"},
             {"计算结果", "49.3701415", "kg"},
             {"公式", "W = 3.14 × ((D ÷ 10)² − (d ÷ 10)²) ÷ 4 × L ÷ 10 × ρ ÷ 1000"},
-            {"计算式", "W = 3.14 × ((219 ÷ 10)² − (200 ÷ 10)²) ÷ 4 × 1000 ÷ 10 × 7.9 ÷ 1000 = "
-                       "49.3701415 kg"},
+            {"计算式",
+             "W = 3.14 × ((219 ÷ 10)² − (200 ÷ 10)²) ÷ 4 × 1000 ÷ 10 × 7.9 ÷ 1000 = "
+             "49.3701415 kg"},
         };
         QCOMPARE(rows, expected);
         QCOMPARE(rows[5][1].toDouble(), form.field("Text5")->text().toDouble());
