@@ -127,7 +127,13 @@ private slots:
         QTest::keyClick(&form1, Qt::Key_W, Qt::AltModifier);
         QWidget* menu = QApplication::activePopupWidget();
         QVERIFY(menu);
-        QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+        // An X server gives the popup the focus; Windows keeps it on the main window and Qt
+        // hands the popup the keys.
+        if (QGuiApplication::platformName() == QLatin1String("windows")) {
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+        } else {
+            QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+        }
         QTest::keyClick(menu, Qt::Key_Z);
         QPointer<TotalWeightSheet> sheet = openSheet();
         QVERIFY(sheet);
