@@ -294,6 +294,7 @@ void MainWindow::setUpMode(const char* command) {
     picture->setAccessibleName(QString::fromUtf8(layout->diagramName));
     picture->setAccessibleDescription(QString::fromUtf8(layout->diagramLetters));
     picture->show();
+    toolkit::announceShown(picture);
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const char* caption = layout->captions[r];

@@ -47,6 +47,18 @@ def enter_each(*texts):
 
 SHIFT_TAB = key("shift+Tab")
 
+# Orca's "review current object" key in its desktop layout (Orca + keypad 5): in flat review,
+# says the object under the review cursor with its role and description.
+REVIEW_OBJECT = [["keydown", "Insert", "key", "KP_Begin", "keyup", "Insert"]]
+
+
+def clipboard(*lines):
+    # The clipboard's owner stays until the test's display ends.
+    def copy():
+        subprocess.run(["xclip", "-selection", "clipboard"], check=True,
+                       input="\n".join(lines).encode())
+    return [copy]
+
 # Orca's "where am I" key in its desktop layout.
 WHERE_AM_I = key("KP_Enter")
 
@@ -87,7 +99,8 @@ WINDOW_OPENS = 4
 # (what the user does, the keys, the texts Orca must say, seconds allowed or None)
 STEPS = [
     ("the program starts", [], ["计算程序 frame"], 30),
-    ("圆桶重量 from the menu", alt("w") + key("y"), ["圆桶重量"], None),
+    ("圆桶重量 from the menu on the welcome screen: the calculation told", alt("w") + key("y"),
+     ["圆桶重量Y", "notification 圆桶重量，3 个尺寸"], None),
     ("Tab to the first field: caption and unit", key("Tab") + key("Tab"),
      ["圆柱体外径（D） text", "mm"], None),
     ("219 and Enter: the next field, with its unit", enter_each("219"),
@@ -98,6 +111,8 @@ STEPS = [
      ["49.3701415 kg"], AT_ONCE),
     ("where am I on 计算结果: the result again", WHERE_AM_I,
      ["计算结果 push button 49.3701415 kg"], None),
+    ("Ctrl+Shift+C: the copy told", key("ctrl+shift+c"), ["notification 已复制整个计算"],
+     AT_ONCE),
     ("flat review of mode 1, upwards: captions, values and units",
      Repeat(key("KP_Home"), 10),
      ["圆柱体外径（D） 219", "圆柱体内径（d） 200", "圆柱体长度（L） 1000", Times("mm", 3)], None),
@@ -107,10 +122,23 @@ STEPS = [
     ("where am I on the result field: the formula again", WHERE_AM_I, [FORMULA], None),
     ("Shift+Tab back to D holding 219: its whole number, last", Repeat(SHIFT_TAB, 12),
      ["圆柱体外径（D） text", Last("219 selected | mm")], None),
+    ("Ctrl+V of three lines into D: where the values went, told",
+     clipboard("219", "200", "1000") + key("ctrl+v"),
+     ["notification 已粘贴 3 个数值：圆柱体外径（D）到圆柱体长度（L）"], AT_ONCE),
     ("Enter, Enter, Enter: through d and L back on 计算结果", enter_each("", "", ""),
      ["计算结果 push button"], None),
-    ("耳座安装尺寸 from the menu", alt("y") + key("r") + key("Return"),
-     ["计算结果 push button"], None),
+    ("总重 from the menu on 计算结果: the sheet opens", alt("w") + key("z"),
+     ["Form2 frame", "求 和 push button"], WINDOW_OPENS),
+    ("Shift+Tab to 退 出", SHIFT_TAB, ["退 出 push button"], None),
+    ("Space on 退 出: back on 计算结果, the mode and the result told", key("space"),
+     ["计算程序 frame", "计算结果 push button",
+      "notification 圆桶重量，3 个尺寸，结果 49.3701415 kg"], None),
+    ("Tab to 归 零", key("Tab"), ["归 零 push button"], None),
+    ("Space on 归 零: the emptying told", key("space"), ["notification 已清空尺寸和结果"],
+     AT_ONCE),
+    ("Shift+Tab back on 计算结果", SHIFT_TAB, ["计算结果 push button"], None),
+    ("耳座安装尺寸 from the menu on 计算结果: the calculation told",
+     alt("y") + key("r") + key("Return"), ["notification 耳座安装尺寸，7 个尺寸"], None),
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
     ("dimensions with a negative root, Enter to Compute",
      enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
@@ -120,6 +148,10 @@ STEPS = [
     ("flat review, line by line upwards: the note, each caption and each row's unit",
      Repeat(key("KP_Home"), 15),
      [NOTE, "Dn", "δn", "δ3", "b2", "δ2", "l2", "S1", Times("mm", 7)], None),
+    ("flat review, up from Dn: the diagram by its name", key("KP_Home"), [Last("耳座示意图")],
+     None),
+    ("review of the diagram: its letters in words", REVIEW_OBJECT,
+     ["耳座示意图", "b2 为两块筋板之间的距离", "δ2 为筋板厚度", "l2 减 S1"], None),
     ("总重 from the menu: the sheet opens as a window, at once", alt("w") + key("z"),
      ["Form2 frame", "总重计算表", "求 和 push button"], WINDOW_OPENS),
     ("Tab to the first cell: its number", key("Tab"), ["1 text"], None),
@@ -129,6 +161,8 @@ STEPS = [
     ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
     ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
     ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
+    ("Ctrl+Shift+C on the sheet: the copy told", key("ctrl+shift+c"),
+     ["notification 已复制整个计算"], AT_ONCE),
     ("Tab onto cell 1 holding 12.5: its whole number, last", key("Tab"),
      ["1 text", Last("12.5 selected")], None),
     ("20 over it, Tab onto cell 2 holding 30", typed("20") + key("Tab"),
@@ -138,10 +172,33 @@ STEPS = [
     ("Shift+Tab onto cell 2 holding 10", SHIFT_TAB, ["2 text", Last("10 selected")], None),
     ("Shift+Tab onto cell 1 holding 20", SHIFT_TAB, ["1 text", Last("20 selected")], None),
     ("Tab, Tab onto cell 3 holding 2", key("Tab") * 2, ["3 text", Last("2 selected")], None),
+    ("Tab, Tab onto cell 5", key("Tab") * 2, ["5 text"], None),
+    ("Ctrl+V of three lines into cell 5: where the values went, told",
+     clipboard("5", "4", "3") + key("ctrl+v"),
+     ["notification 已粘贴 3 个数值：第 5 格到第 3 格"], AT_ONCE),
+    ("Shift+Tab on to the sheet's 归 零", Repeat(SHIFT_TAB, 8), ["归 零 push button"], None),
+    ("Space on the sheet's 归 零: the emptying told", key("space"),
+     ["notification 已清空所有格"], AT_ONCE),
     ("closing the sheet: back in the main window", alt("F4"), ["计算程序 frame"], None),
+    ("盘管换热面积 from the menu: the calculation told", alt("m") + key("p"),
+     ["notification 盘管换热面积，3 个尺寸"], None),
+    ("Shift+Tab to 圈数 N: a count, no unit", SHIFT_TAB, [Last("圈数 N text")], None),
+    ("换热管换热面积 from the menu: the calculation told", alt("m") + key("h"),
+     ["notification 换热管换热面积，3 个尺寸"], None),
+    ("Tab to 计算结果, Shift+Tab back to 换热管根数: a count, no unit", key("Tab") + SHIFT_TAB,
+     [Last("换热管根数 text")], None),
+    ("夹套换热面积 from the menu: the calculation told", alt("m") + key("j"),
+     ["notification 夹套换热面积，4 个尺寸"], None),
+    ("Tab to 内封头表面积S: in square metres", key("Tab"),
+     [Last("内封头表面积S text | 平方米")], None),
+    ("Shift+Tab to the first field, dimensions and Enter to Compute",
+     SHIFT_TAB * 3 + enter_each("1000", "10", "1000", "1.2"), ["计算结果 push button"], None),
+    ("Enter on 计算结果: the area with its unit as a word, at once", key("Return"),
+     ["平方米"], AT_ONCE),
     ("the About box opens: read as a message box", alt("h") + key("l"),
      ["关于我的应用程序 dialog", "计算程序 版本 1.3.10", "本程序可以进行压力容器设计时的辅助计算",
       "请使用者提出宝贵意见", "确定 push button"], None),
+    ("Tab from 确定: the picture by its name", key("Tab"), ["肖像", "画像"], None),
 ]
 
 # The control: bare line edits holding 20, 10 and 2, arrived at by the window's opening, Tab and
@@ -218,7 +275,10 @@ def run_step(what, keys, expected, timeout):
     last = next((normalized(text) for text in expected if isinstance(text, Last)), None)
     for press in range(presses):
         for command in keys:
-            subprocess.run(["xdotool", *command], check=True)
+            if callable(command):
+                command()
+            else:
+                subprocess.run(["xdotool", *command], check=True)
         if press + 1 < presses:
             wait_until_quiet()
             if not unsaid(wanted, normalized(speech()[start:])):

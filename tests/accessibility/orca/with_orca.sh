@@ -9,7 +9,7 @@
 # while it believes another Orca runs; leaving the namespace ends every process started in it.
 #
 # Needs: unshare (util-linux), Xvfb, dbus-run-session, openbox, xprop, speech-dispatcher with its
-# sd_generic module, orca, xdotool and Debian's python3 with pyatspi. A missing one is an error.
+# sd_generic module, orca, xdotool, xclip and Debian's python3 with pyatspi. A missing one is an error.
 # PVCALC_ORCA_DEBUG=1 keeps Orca's debug log and prints where the run's files stay.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,7 @@ fail() {
 case "${PVCALC_ORCA_STAGE:-outside}" in
 outside)
     [ $# -gt 0 ] || fail "usage: with_orca.sh COMMAND [ARG...]"
-    for tool in unshare Xvfb dbus-run-session openbox xprop speech-dispatcher orca xdotool; do
+    for tool in unshare Xvfb dbus-run-session openbox xprop speech-dispatcher orca xdotool xclip; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] \
