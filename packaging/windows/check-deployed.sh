@@ -8,9 +8,11 @@ set -euo pipefail
 dir=${1:?usage: check-deployed.sh DIR}
 objdump=${PVCALC_OBJDUMP:-x86_64-w64-mingw32-objdump}
 
-# Qt loads these by name from their folders, so no import names them.
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qsvg.dll
-         iconengines/qsvgicon.dll)
+# Qt loads these by name from their folders, so no import names them. The style is Qt 6.8's
+# plugin of the windowsvista and windows11 styles, or Qt 6.4's windowsvista one.
+style=styles/qmodernwindowsstyle.dll
+[ -f "$dir/$style" ] || style=styles/qwindowsvistastyle.dll
+plugins=(platforms/qwindows.dll "$style" imageformats/qsvg.dll iconengines/qsvgicon.dll)
 data=(translations/qtbase_zh_CN.qm)
 # DLLs every Windows 10 and 11 has in System32 (the api-ms-win-* sets too).
 declare -A system_dll=()

@@ -44,7 +44,8 @@ private slots:
     }
 
     // The arrow the menu bar shows where its menus do not fit, read without the plugins, is the
-    // platform style's own, pixel for pixel.
+    // platform style's own, pixel for pixel, at the sizes the style has it in (Qt 6.8 declares
+    // them square, the images are not) and between them.
     void extensionArrowIsTheStylesOwn() {
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
@@ -52,8 +53,9 @@ private slots:
         const QIcon own = style->baseStyle()->standardIcon(which);
         const QIcon read = QApplication::style()->standardIcon(which);
         QVERIFY(!own.availableSizes().isEmpty());
-        QCOMPARE(read.availableSizes(), own.availableSizes());
-        for (const QSize& size : own.availableSizes()) {
+        QCOMPARE(read.availableSizes().size(), own.availableSizes().size());
+        // Those sizes, and sizes between them, as a tool button asks for its icon.
+        for (const QSize& size : own.availableSizes() + QList<QSize>{{12, 12}, {16, 16}, {24, 24}}) {
             QCOMPARE(read.pixmap(size).toImage(), own.pixmap(size).toImage());
         }
     }
