@@ -37,7 +37,8 @@ host_options=(-release -shared -nomake examples -nomake tests -no-gui -no-widget
     -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-xml
     -no-feature-concurrent -no-feature-qmake -no-feature-androiddeployqt)
 
-# Off: what the program never uses. direct2d stays on: without it the windows platform plugin
+# Off: what the program never uses, and qmake (the kit is used through CMake, and the host has no
+# qmake for its wrapper). direct2d stays on: without it the windows platform plugin
 # does not build. The "+dfsg" source lacks src/3rdparty/wintab, hence no tablet events.
 # MinGW-w64 GCC 12 fails with an internal compiler error (i386_pe_seh_unwind_emit) on the
 # bundled pcre2 under -fstack-clash-protection, hence stack_clash_protection off; the stack
@@ -48,7 +49,7 @@ qtbase_options=(-xplatform win32-g++ -release -shared -nomake examples -nomake t
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-pdf -no-feature-tabletevent -no-feature-vulkan
     -no-feature-zstd -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
-    -no-feature-stack_clash_protection)
+    -no-feature-stack_clash_protection -no-feature-qmake)
 
 # Qt 6.8's windows plugin speaks UI Automation through declarations that mingw-w64 10's headers
 # lack or spell wrongly (a parameter named `new`, no IValueProvider, ITextProvider2, ...): the
