@@ -57,7 +57,8 @@ private:
         const Entry* largest = nullptr;
         for (const Entry& entry : entries_) {
             const qint64 own = area(entry.declared);
-            if (own >= area(size) && (!smallestCovering || own < area(smallestCovering->declared))) {
+            if (own >= area(size) &&
+                (!smallestCovering || own < area(smallestCovering->declared))) {
                 smallestCovering = &entry;
             }
             if (!largest || own > area(largest->declared)) {

@@ -75,8 +75,8 @@ private slots:
             << Batches{{"39.5 kg", "读作 219.5"}} << QStringList{"39.5 kg\n读作 219.5"};
         QTest::newRow("the same text in two events, said twice")
             << Batches{{"39.5 kg"}, {"39.5 kg"}} << QStringList{"39.5 kg", "39.5 kg"};
-        QTest::newRow("two events") << Batches{{"合计 12 kg"}, {"无法计算"}}
-                                    << QStringList{"合计 12 kg", "无法计算"};
+        QTest::newRow("two events")
+            << Batches{{"合计 12 kg"}, {"无法计算"}} << QStringList{"合计 12 kg", "无法计算"};
     }
 
     // The notification object of the window appears with the text, for Orca.
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(QSet<QString>(notified.begin(), notified.end()), QSet<QString>({"1\n3", "2"}));
         QCOMPARE(said.size(), 2);
         for (const Said& one : said) {
-            QCOMPARE(one.text, one.object.data() == &first ? QStringLiteral("1\n3")
-                                                          : QStringLiteral("2"));
+            QCOMPARE(one.text,
+                     one.object.data() == &first ? QStringLiteral("1\n3") : QStringLiteral("2"));
             QVERIFY(one.object.data() == &first || one.object.data() == &second);
         }
     }
