@@ -61,9 +61,12 @@ done
 # A Qt DLL's version resource names its Qt version ("6.8.2.0"): a folder of two Qts fails.
 if [ -n "$qt_version" ]; then
     for file in "${!needed[@]}"; do
-        [[ ${file##*/} == Qt6*.dll || $file == */* ]] && [ -f "$dir/$file" ] || continue
+        if [[ ${file##*/} != Qt6*.dll && $file != */* ]] || [ ! -f "$dir/$file" ]; then
+            continue
+        fi
         version=$(strings -el "$dir/$file" | grep -A1 -x FileVersion | sed -n 2p || true)
-        [ "$version" = "$qt_version.0" ] || fault "$file is Qt ${version:-of no version}, not $qt_version.0"
+        [ "$version" = "$qt_version.0" ] ||
+            fault "$file is Qt ${version:-of no version}, not $qt_version.0"
     done
 fi
 
