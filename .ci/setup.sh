@@ -17,13 +17,14 @@ PVCALC_TEST_PACKAGES=("${PVCALC_CONFIGURE_PACKAGES[@]}" desktop-file-utils appst
 # What .ci/run needs to build the Debian package and watch the installed program start.
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
 # What the Windows kit needs (packaging/windows/build-kit.sh), and the Windows release on top.
-PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
-    qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n googletest xz-utils)
-PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" nsis zip libxml2-utils
-    wine wine64 xvfb xauth)
+PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix qt6-l10n-tools
+    googletest xz-utils bzip2 patch)
+# The icon maker runs on the build machine, on Debian's Qt.
+PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" qt6-base-dev qt6-svg-dev nsis zip
+    libxml2-utils wine wine64 xvfb xauth)
 # What the Windows build's tests under Wine need (tests/windows/).
 PVCALC_WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool xclip locales
-    "${PVCALC_FONT_PACKAGES[@]}" qt6-translations-l10n)
+    "${PVCALC_FONT_PACKAGES[@]}")
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)
 

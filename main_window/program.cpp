@@ -160,6 +160,7 @@ DisplayGuard::~DisplayGuard() {
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     setIdentity();
+    toolkit::choosePlatformOptions();
     std::unique_ptr<QApplication> application;
     {
         DisplayGuard guard;

@@ -71,6 +71,12 @@ private:
         pending_.clear();
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
+#ifdef PVCALC_ANNOUNCEMENT_EVENT
+        // Where Qt has it, the text itself too: Windows screen readers hear only this (a UI
+        // Automation notification), while Orca, with Qt 6.4's bridge, needs the object above.
+        QAccessibleAnnouncementEvent said(parent(), text);
+        QAccessible::updateAccessibility(&said);
+#endif
     }
 
     QStringList pending_;

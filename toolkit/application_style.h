@@ -2,10 +2,15 @@
 
 namespace toolkit {
 
-// The platform's own style, except that the menu bar's extension button reads its arrow with the
-// image format named: Qt's style leaves the format to be found out, which loads every
-// image-format plugin before the first window shows. Call once, right after the application
-// object is made.
+// The platform's own style (windowsvista where Qt would pick windows11), except that the menu
+// bar's extension button reads its arrow with the image format named: Qt's style leaves the
+// format to be found out, which loads every image-format plugin before the first window shows.
+// Call once, right after the application object is made.
 void installApplicationStyle();
+
+// On Windows, the windows platform's options that draw as Qt 6.4 did: 宋体 through GDI (Qt 6.8
+// draws with DirectWrite), light colours and frames whatever the system's theme. A platform the
+// user names with options of its own keeps them. Call before the application object is made.
+void choosePlatformOptions();
 
 }  // namespace toolkit

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Windows kit: Qt (qtbase + Qt SVG, with Qt's Chinese texts) and GoogleTest
-# cross-compiled with MinGW-w64, into a cache folder outside the clone. A kit built from the same
-# inputs is reused; any change of the inputs (Qt version, configure options, MinGW version, this
-# recipe) gives a new folder.
+# Builds the Windows kit: Qt 6.8 (qtbase + Qt SVG, with Qt's Chinese texts) and GoogleTest
+# cross-compiled with MinGW-w64, with the host Qt tools the cross build runs, into a cache folder
+# outside the clone. Qt comes from Debian 13's source packages with Debian's patches (its security
+# fixes among them). A kit built from the same inputs is reused; any change of the inputs (the
+# source versions, configure options, the compilers, this recipe) gives a new folder.
 # Prints the kit's absolute path on stdout, and everything else on stderr.
 #
 # Environment: PVCALC_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/pvcalc),
-#              PVCALC_KIT_JOBS (parallel jobs, default: all cores),
-#              PVCALC_THIRD_PARTY_DIR (default: ../shared/third-party beside the clone).
+#              PVCALC_KIT_JOBS (parallel jobs, default: all cores).
 set -euo pipefail
 exec 3>&1 1>&2
 
@@ -17,28 +17,84 @@ source "$root/.ci/setup.sh"
 pvcalc_install "${PVCALC_WINDOWS_KIT_PACKAGES[@]}"
 
 cache_dir=${PVCALC_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pvcalc}
-third_party=${PVCALC_THIRD_PARTY_DIR:-$root/../shared/third-party}
 jobs=${PVCALC_KIT_JOBS:-$(nproc)}
 
-# The host tools (moc, rcc, uic) come from Debian's Qt, so the kit must be that very version.
-qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt_version=${qt_source_version%%+*}
-qtsvg_tarball=$third_party/qtsvg-everywhere-src-$qt_version.tar.xz
-[ -f "$qtsvg_tarball" ] || { echo "Qt SVG source not found: $qtsvg_tarball" >&2; exit 1; }
-
 # kit recipe: begin (everything up to "kit recipe: end" is part of the kit's key)
-qtbase_options=(-xplatform win32-g++ -qt-host-path /usr -release -shared
-    -nomake examples -nomake tests
+qt_version=6.8.2
+# Debian 13's sources, fetched as source packages only: this Debian 12 installs none of them.
+source_suite=trixie
+source_packages=(qt6-base=6.8.2+dfsg-9+deb13u2 qt6-svg=6.8.2-3 qt6-translations=6.8.2-2
+    mingw-w64=12.0.0-5)
+# Debian's patches to qtbase, all but this one: it sets QT_SKIP_AUTO_PLUGIN_INCLUSION, so that
+# finding Qt6Gui no longer defines the plugins' targets, by which the program's build deploys
+# them (Qt6::QWindowsIntegrationPlugin, ...).
+qtbase_patch_left_out=enable_skip_plugins.patch
+
+# The host Qt: only the tools the cross build and the program's build run (moc, rcc, uic, syncqt
+# and their kin), on QtCore alone.
+host_options=(-release -shared -nomake examples -nomake tests -no-gui -no-widgets
+    -no-dbus -no-icu -no-glib -qt-zlib -qt-pcre -no-zstd
+    -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-xml
+    -no-feature-concurrent -no-feature-qmake -no-feature-androiddeployqt)
+
+# Off: what the program never uses, and qmake (the kit is used through CMake, and the host has no
+# qmake for its wrapper). direct2d stays on: without it the windows platform plugin
+# does not build. The "+dfsg" source lacks src/3rdparty/wintab, hence no tablet events.
+# MinGW-w64 GCC 12 fails with an internal compiler error (i386_pe_seh_unwind_emit) on the
+# bundled pcre2 under -fstack-clash-protection, hence stack_clash_protection off; the stack
+# protector itself stays (mingw-toolchain.cmake links its libssp).
+qtbase_options=(-xplatform win32-g++ -release -shared -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-glib
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -no-libjpeg -no-gif
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
-    -no-feature-printsupport -no-feature-tabletevent -no-feature-vulkan -no-feature-zstd)
+    -no-feature-printsupport -no-feature-pdf -no-feature-tabletevent -no-feature-vulkan
+    -no-feature-zstd -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-stack_clash_protection -no-feature-qmake)
 
-build_qtbase() { # SOURCE BUILD KIT
+# Qt 6.8's windows plugin speaks UI Automation through declarations that mingw-w64 10's headers
+# lack or spell wrongly (a parameter named `new`, no IValueProvider, ITextProvider2, ...): the
+# four uiautomation*.h of mingw-w64 12 are searched first, for the qtbase build only.
+uia_headers=(uiautomation.h uiautomationclient.h uiautomationcore.h uiautomationcoreapi.h)
+
+fetch_sources() { # DOWNLOAD: Debian 13's source packages through a private deb-src list
+    local apt_dir=$1/apt
+    rm -rf "$apt_dir" && mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial"
+    # The system's main archive stanza, as deb-src of Debian 13; the system's lists stay as they are.
+    awk 'BEGIN { RS = ""; ORS = "\n" } NR == 1' /etc/apt/sources.list.d/debian.sources |
+        sed -e 's/^Types: .*/Types: deb-src/' -e "s/^Suites: .*/Suites: $source_suite/" \
+        > "$apt_dir/sources/debian-src.sources"
+    local apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources"
+                    -o Dir::State::Lists="$apt_dir/lists")
+    apt-get "${apt_opts[@]}" update -qq
+    (cd "$1" && apt-get "${apt_opts[@]}" source --download-only "${source_packages[@]}")
+}
+
+unpack() { # TARBALL DIR
+    rm -rf "$2" && mkdir -p "$2"
+    tar -xf "$1" -C "$2" --strip-components=1
+}
+
+patch_qtbase() { # SOURCE DEBIAN_TARBALL
+    tar -xf "$2" -C "$1" debian/patches
+    local patch
+    while read -r patch; do
+        [ "$patch" = "$qtbase_patch_left_out" ] && continue
+        patch -d "$1" -p1 -s --forward < "$1/debian/patches/$patch"
+    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1/debian/patches/series")
+}
+
+build_host() { # SOURCE BUILD HOST
     mkdir -p "$2"
-    (cd "$2" && "$1/configure" -prefix "$3" "${qtbase_options[@]}" -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$3/toolchain.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    (cd "$2" && "$1/configure" -prefix "$3" "${host_options[@]}" -- -G Ninja)
+    cmake --build "$2" --parallel "$jobs"
+    cmake --install "$2" --strip
+}
+
+build_qtbase() { # SOURCE BUILD KIT UIA_HEADERS
+    mkdir -p "$2"
+    (cd "$2" && "$1/configure" -prefix "$3" -qt-host-path "$3/host" "${qtbase_options[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$3/toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="$3/host/lib/cmake" -DCMAKE_CXX_FLAGS="-isystem $4")
     cmake --build "$2" --parallel "$jobs"
     cmake --install "$2" --strip
 }
@@ -58,19 +114,21 @@ build_gtest() { # BUILD KIT
     cmake --install "$1" --strip
 }
 
-# Qt's Chinese texts where the kit's Qt looks for them, as a Qt for Windows has them.
-install_translations() { # KIT
-    install -D -m 644 /usr/share/qt6/translations/qtbase_zh_CN.qm \
-        "$1/translations/qtbase_zh_CN.qm"
+# Qt's Chinese texts of the same version, where the kit's Qt looks for them, as a Qt for Windows
+# has them.
+install_translations() { # SOURCE KIT
+    mkdir -p "$2/translations"
+    /usr/lib/qt6/bin/lrelease -silent "$1/translations/qtbase_zh_CN.ts" \
+        -qm "$2/translations/qtbase_zh_CN.qm"
 }
 # kit recipe: end
 
 key=$( {
-    echo "qt $qt_source_version"
-    sha256sum < "$qtsvg_tarball"
     x86_64-w64-mingw32-g++-posix --version | head -n1
+    g++ --version | head -n1
+    cmake --version | head -n1
     dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
-        qt6-translations-l10n
+        qt6-l10n-tools
     cat "$here/mingw-toolchain.cmake"
     sed -n '/^# kit recipe: begin/,/^# kit recipe: end/p' "$here/build-kit.sh"
 } | sha256sum | cut -c1-16)
@@ -91,35 +149,39 @@ fi
 echo "Building the Windows kit (Qt $qt_version, $jobs jobs) into $kit"
 start=$(date +%s)
 mkdir -p "$kit" "$work"
-# Steps that finished are marked, so that an interrupted build goes on where it stopped.
+# Steps that finished are marked, so that an interrupted build goes on where it stopped; each
+# one's time goes into the build's log.
 done_step() { [ -f "$work/$1.done" ]; }
-mark_step() { touch "$work/$1.done"; }
+step() { # NAME COMMAND...
+    done_step "$1" && return 0
+    local name=$1 begin=$SECONDS
+    shift
+    "$@"
+    touch "$work/$name.done"
+    echo "=== kit step $name: $((SECONDS - begin)) s"
+}
 
-if ! done_step source; then
-    # Debian's qt6-base source through a private deb-src list; the system's lists stay untouched.
-    apt_dir=$work/apt
-    rm -rf "$apt_dir" && mkdir -p "$apt_dir/sources/" "$apt_dir/lists/partial" "$work/download"
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-        > "$apt_dir/sources/debian-src.sources"
-    apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources"
-              -o Dir::State::Lists="$apt_dir/lists")
-    apt-get "${apt_opts[@]}" update -qq
-    (cd "$work/download" && apt-get "${apt_opts[@]}" source --download-only \
-        "qt6-base=$qt_source_version")
-    # The plain upstream tarball: Debian's patches concern modules and layout not built here.
-    rm -rf "$work/qtbase-src" && mkdir -p "$work/qtbase-src"
-    tar -xf "$work"/download/qt6-base_*.orig.tar.* -C "$work/qtbase-src" --strip-components=1
-    rm -rf "$work/qtsvg-src" && mkdir -p "$work/qtsvg-src"
-    tar -xf "$qtsvg_tarball" -C "$work/qtsvg-src" --strip-components=1
-    mark_step source
-fi
+download=$work/download
+sources() {
+    mkdir -p "$download"
+    fetch_sources "$download"
+    unpack "$download/qt6-base_$qt_version+dfsg.orig.tar.xz" "$work/qtbase-src"
+    patch_qtbase "$work/qtbase-src" "$download"/qt6-base_*.debian.tar.xz
+    unpack "$download/qt6-svg_$qt_version.orig.tar.xz" "$work/qtsvg-src"
+    unpack "$download/qt6-translations_$qt_version.orig.tar.xz" "$work/translations-src"
+    mkdir -p "$work/uia"
+    tar -xjf "$download"/mingw-w64_*.orig.tar.bz2 -C "$work/uia" --strip-components=3 \
+        "${uia_headers[@]/#/mingw-w64-v12.0.0/mingw-w64-headers/include/}"
+}
+step sources sources
 
 # The kit keeps the toolchain file's absolute path, so it lives inside the kit.
 cp "$here/mingw-toolchain.cmake" "$kit/toolchain.cmake"
-done_step qtbase || { build_qtbase "$work/qtbase-src" "$work/qtbase-build" "$kit"; mark_step qtbase; }
-done_step qtsvg || { build_qtsvg "$work/qtsvg-src" "$work/qtsvg-build" "$kit"; mark_step qtsvg; }
-done_step gtest || { build_gtest "$work/gtest-build" "$kit"; mark_step gtest; }
-done_step translations || { install_translations "$kit"; mark_step translations; }
+step host build_host "$work/qtbase-src" "$work/host-build" "$kit/host"
+step qtbase build_qtbase "$work/qtbase-src" "$work/qtbase-build" "$kit" "$work/uia"
+step qtsvg build_qtsvg "$work/qtsvg-src" "$work/qtsvg-build" "$kit"
+step gtest build_gtest "$work/gtest-build" "$kit"
+step translations install_translations "$work/translations-src" "$kit"
 
 rm -rf "$work"
 echo "Qt $qt_version for MinGW-w64, built $(date -u +%FT%TZ) in $(( $(date +%s) - start )) s" > "$stamp"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# check-deployed.sh DIR: checks a deployed Windows folder. Every DLL that pvcalc.exe, the plugins
-# Qt loads and the DLLs beside them import must be in the folder or be part of Windows; every
-# file in the folder must be one of those or Qt's Chinese texts; all are 64-bit. Lists each
-# fault and exits 1 if there is any.
+# check-deployed.sh DIR [QT_VERSION]: checks a deployed Windows folder. Every DLL that pvcalc.exe,
+# the plugins Qt loads and the DLLs beside them import must be in the folder or be part of
+# Windows; every file in the folder must be one of those or Qt's Chinese texts; all are 64-bit;
+# Qt's DLLs and plugins are all of QT_VERSION, where it is given. Lists each fault and exits 1 if
+# there is any.
 set -euo pipefail
 
-dir=${1:?usage: check-deployed.sh DIR}
+dir=${1:?usage: check-deployed.sh DIR [QT_VERSION]}
+qt_version=${2:-}
 objdump=${PVCALC_OBJDUMP:-x86_64-w64-mingw32-objdump}
 
-# Qt loads these by name from their folders, so no import names them.
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qsvg.dll
-         iconengines/qsvgicon.dll)
+# Qt loads these by name from their folders, so no import names them. The style is Qt 6.8's
+# plugin of the windowsvista and windows11 styles, or Qt 6.4's windowsvista one.
+style=styles/qmodernwindowsstyle.dll
+[ -f "$dir/$style" ] || style=styles/qwindowsvistastyle.dll
+plugins=(platforms/qwindows.dll "$style" imageformats/qsvg.dll iconengines/qsvgicon.dll)
 data=(translations/qtbase_zh_CN.qm)
 # DLLs every Windows 10 and 11 has in System32 (the api-ms-win-* sets too).
 declare -A system_dll=()
@@ -53,6 +57,18 @@ while [ ${#queue[@]} -gt 0 ]; do
         fi
     done < <(awk '/DLL Name:/ { print $3 }' <<<"$header")
 done
+
+# A Qt DLL's version resource names its Qt version ("6.8.2.0"): a folder of two Qts fails.
+if [ -n "$qt_version" ]; then
+    for file in "${!needed[@]}"; do
+        if [[ ${file##*/} != Qt6*.dll && $file != */* ]] || [ ! -f "$dir/$file" ]; then
+            continue
+        fi
+        version=$(strings -el "$dir/$file" | grep -A1 -x FileVersion | sed -n 2p || true)
+        [ "$version" = "$qt_version.0" ] ||
+            fault "$file is Qt ${version:-of no version}, not $qt_version.0"
+    done
+fi
 
 grep -q 'Subsystem.*(Windows GUI)' <(
     "$objdump" -p "$dir/pvcalc.exe" 2>/dev/null) || fault "pvcalc.exe is not a GUI program"

@@ -12,3 +12,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt 6.8 compiles with -fstack-protector-strong, and mingw-w64 10's runtime lacks the
+# __stack_chk_fail and __stack_chk_guard it calls: GCC's libssp has them, linked statically so
+# that no libssp-0.dll is deployed. The rest is CMake's own list for MinGW.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_STANDARD_LIBRARIES "-lkernel32 -luser32 -lgdi32 -lwinspool -lshell32 -lole32 \
+-loleaut32 -luuid -lcomdlg32 -ladvapi32 -Wl,-Bstatic -lssp -Wl,-Bdynamic" CACHE STRING "")
+endforeach()

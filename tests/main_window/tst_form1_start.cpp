@@ -40,17 +40,20 @@ private slots:
     }
 
     // The arrow the menu bar shows where its menus do not fit, read without the plugins, is the
-    // platform style's own, pixel for pixel.
+    // platform style's own, pixel for pixel, at the sizes the style has it in and between them.
+    // Each from a fresh icon: Qt 6.8's declares its images square and, once it has read one,
+    // takes the image's size instead, so that it answers the same request otherwise later.
     void extensionArrowIsTheStylesOwn() {
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
         const auto which = QStyle::SP_ToolBarHorizontalExtensionButton;
-        const QIcon own = style->baseStyle()->standardIcon(which);
-        const QIcon read = QApplication::style()->standardIcon(which);
-        QVERIFY(!own.availableSizes().isEmpty());
-        QCOMPARE(read.availableSizes(), own.availableSizes());
-        for (const QSize& size : own.availableSizes()) {
-            QCOMPARE(read.pixmap(size).toImage(), own.pixmap(size).toImage());
+        const auto own = [&] { return style->baseStyle()->standardIcon(which); };
+        const auto read = [&] { return style->standardIcon(which); };
+        QVERIFY(!own().availableSizes().isEmpty());
+        QCOMPARE(read().availableSizes(), own().availableSizes());
+        const QList<QSize> between{{12, 12}, {16, 16}, {24, 24}};
+        for (const QSize& size : own().availableSizes() + between) {
+            QCOMPARE(read().pixmap(size).toImage(), own().pixmap(size).toImage());
         }
     }
 

@@ -22,13 +22,15 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kWindowGrey(192, 192, 192);
 
-// As the picture boxes draw them; QtSvg antialiases whatever the painter asks.
+// As the picture boxes draw them; QtSvg antialiases whatever the painter asks. Qt 6.4's painter
+// takes a ratio below 1 as 1 (the natural size, cut at the image's edge), Qt 6.8's scales down:
+// the smaller icons stored are 6.4's drawing, so a ratio below 1 is given as 1 to both.
 QImage render(const QString& path, qreal scale) {
     QSvgRenderer renderer(path);
     const QSize natural = renderer.defaultSize();
     QImage image(natural * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    image.setDevicePixelRatio(scale);
+    image.setDevicePixelRatio(qMax(scale, 1.0));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), natural));

@@ -138,6 +138,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    toolkit::choosePlatformOptions();
     QApplication app(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: pvcalc_screenshots OUTPUT_DIRECTORY [SUFFIX]\n");

@@ -107,27 +107,28 @@ private slots:
 
     void linesBreakOnlyAtBlanks_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("width");  // in advances of "M"
+        QTest::addColumn<QString>("box");  // the box is as wide as this text
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("fits") << "ab cd" << 10 << QStringList{"ab cd"};
-        QTest::newRow("at the blank") << "ab cd" << 3 << QStringList{"ab", "cd"};
+        QTest::newRow("fits") << "ab cd" << "MMMMMMMMMM" << QStringList{"ab cd"};
+        QTest::newRow("at the blank") << "ab cd" << "MMM" << QStringList{"ab", "cd"};
         QTest::newRow("leading blanks keep their line")
-            << "      abc" << 4 << QStringList{"", "abc"};
+            << "      abc" << "MMMM" << QStringList{"", "abc"};
+        // Wider than the first run and its blank, narrower than the whole: Qt alone would break
+        // between two Han characters. Measured, since the Han face is whichever fallback has them.
         QTest::newRow("Han run whole")
-            << QString::fromUtf8("欢迎使用计算 程序") << 11
+            << QString::fromUtf8("欢迎使用计算 程序") << QString::fromUtf8("欢迎使用计算 程")
             << QStringList{QString::fromUtf8("欢迎使用计算"), QString::fromUtf8("程序")};
         QTest::newRow("a word wider than the box")
-            << "abcdefgh" << 3 << QStringList{"abc", "def", "gh"};
+            << "abcdefgh" << "MMM" << QStringList{"abc", "def", "gh"};
     }
     void linesBreakOnlyAtBlanks() {
         QFETCH(QString, text);
-        QFETCH(int, width);
+        QFETCH(QString, box);
         QFETCH(QStringList, lines);
         QFont font = toolkit::windowFont(toolkit::kSongTi, 12);
         font.setFamily(QStringLiteral("DejaVu Sans Mono"));
         const QFontMetrics metrics(font);
-        QCOMPARE(toolkit::linesBrokenAtBlanks(text, metrics,
-                                              width * metrics.horizontalAdvance(QLatin1Char('M'))),
+        QCOMPARE(toolkit::linesBrokenAtBlanks(text, metrics, metrics.horizontalAdvance(box)),
                  lines);
     }
 

@@ -38,10 +38,10 @@ set(PVCALC_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh ${PVCALC_WINE_PREFIX}
     ${PVCALC_WINE_FONT_DIR} ${dll_dirs} --)
 
-# Qt's Chinese texts beside the test programs, where the deployed program has them.
-set(qt_chinese /usr/share/qt6/translations/qtbase_zh_CN.qm)
+# The kit's Qt Chinese texts beside the test programs, where the deployed program has them.
+set(qt_chinese ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_zh_CN.qm)
 if(NOT EXISTS ${qt_chinese})
-  message(FATAL_ERROR "${qt_chinese} is missing: install qt6-translations-l10n")
+  message(FATAL_ERROR "${qt_chinese} is missing: build the kit anew with build-kit.sh")
 endif()
 foreach(dir about main_window reliability resources toolkit total_weight)
   file(COPY ${qt_chinese} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/${dir}/translations)

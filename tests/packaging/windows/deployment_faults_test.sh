@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# deployment_faults_test.sh CHECK STAGE: each fault made in a copy of the deployed folder must
-# fail the check with a message that names it.
+# deployment_faults_test.sh CHECK STAGE QT_VERSION: each fault made in a copy of the deployed
+# folder must fail the check with a message that names it.
 set -euo pipefail
 check=$1
 stage=$2
+qt_version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,6 +19,7 @@ faults=(
     "cp imageformats/qsvg.dll imageformats/qico.dll|not needed: imageformats/qico.dll"
     "x86_64-w64-mingw32-objcopy --subsystem console pvcalc.exe|pvcalc.exe is not a GUI program"
     "printf MZ > pvcalc.exe|not a Windows program or DLL: pvcalc.exe"
+    "cp libgcc_s_seh-1.dll iconengines/qsvgicon.dll|iconengines/qsvgicon.dll is Qt of no version"
 )
 
 failed=0
@@ -27,7 +29,7 @@ for entry in "${faults[@]}"; do
     rm -rf "$work/folder"
     cp -r "$stage" "$work/folder"
     (cd "$work/folder" && eval "$fault")
-    if output=$("$check" "$work/folder" 2>&1); then
+    if output=$("$check" "$work/folder" "$qt_version" 2>&1); then
         echo "FAIL: the check passed after: $fault"
         failed=1
     elif ! grep -qF -- "$expected" <<<"$output"; then
@@ -39,8 +41,15 @@ for entry in "${faults[@]}"; do
     fi
 done
 
-# The untouched copy passes, so the faults above are what failed it.
+# The untouched copy passes, so the faults above are what failed it; asked for another Qt, it
+# does not.
 rm -rf "$work/folder"
 cp -r "$stage" "$work/folder"
-"$check" "$work/folder" || { echo "FAIL: the untouched copy does not pass"; failed=1; }
+"$check" "$work/folder" "$qt_version" || { echo "FAIL: the untouched copy does not pass"; failed=1; }
+if output=$("$check" "$work/folder" 5.15.2 2>&1) ||
+        ! grep -qF "Qt6Core.dll is Qt $qt_version.0, not 5.15.2.0" <<<"$output"; then
+    echo "FAIL: asked for Qt 5.15.2, the check said:"
+    echo "$output"
+    failed=1
+fi
 exit $failed
