@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/test_application.h"
 #include "toolkit/announcer.h"
 
 namespace {
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolkitAnnouncerTest)
+PVCALC_TEST_MAIN(ToolkitAnnouncerTest)
 #include "tst_toolkit_announcer.moc"
