@@ -10,23 +10,10 @@
 #include <limits>
 #include <string>
 
-#include "core/clipboard_text.h"
+#include "toolkit/field_chain.h"
 
 namespace toolkit {
 namespace {
-
-QString withoutInvisibles(const QString& text) {
-    return QString::fromStdString(core::withoutInvisibles(text.toStdString()));
-}
-
-// The values of a pasted or dropped text, each as it enters a field.
-QStringList enteredValues(const QString& text) {
-    QStringList entered;
-    for (const std::string& value : core::enteredValues(text.toStdString())) {
-        entered << QString::fromStdString(value);
-    }
-    return entered;
-}
 
 bool holdsLineBreakOrTab(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||

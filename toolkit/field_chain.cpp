@@ -49,6 +49,18 @@ void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& valu
 
 }  // namespace
 
+QStringList enteredValues(const QString& text) {
+    QStringList entered;
+    for (const std::string& value : core::enteredValues(utf8(text))) {
+        entered << QString::fromStdString(value);
+    }
+    return entered;
+}
+
+QString withoutInvisibles(const QString& text) {
+    return QString::fromStdString(core::withoutInvisibles(utf8(text)));
+}
+
 FieldChain::FieldChain(Window window)
     : QObject(window.window),
       window_(std::move(window)),

@@ -28,6 +28,13 @@ struct CopiedRow {
     QString unit;
 };
 
+// The values of a pasted or dropped text, each as it enters a field: cleaned, so that the field
+// shows what it reads, and with one comma convention for the whole paste.
+QStringList enteredValues(const QString& text);
+// `text` without what a field shows otherwise than it reads it, or not at all: control and
+// invisible format characters.
+QString withoutInvisibles(const QString& text);
+
 class FieldChain : public QObject {
     Q_OBJECT
 public:
