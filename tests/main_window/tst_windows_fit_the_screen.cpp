@@ -179,11 +179,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         QCoreApplication::processEvents();  // the place is looked at again once it is shown
         verifyOnScreen(opened);
-        const QRect frame = opened->frameGeometry();
-        const QRect centred = centredOver(owner, frame.size());
+        const QRect centred = centredOver(owner, opened->frameGeometry().size());
         if (available().contains(centred)) {
-            QVERIFY2((frame.center() - centred.center()).manhattanLength() <= 1,
-                     "not centred over the main window");
+            // A window manager frames the window a moment after it is shown, and the window is
+            // placed again then.
+            QTRY_VERIFY2(
+                (opened->frameGeometry().center() - centred.center()).manhattanLength() <= 1,
+                "not centred over the main window");
         }
         opened->close();
         QCoreApplication::processEvents();
