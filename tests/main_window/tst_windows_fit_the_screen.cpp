@@ -183,9 +183,12 @@ private slots:
         if (available().contains(centred)) {
             // A window manager frames the window a moment after it is shown, and the window is
             // placed again then.
-            QTRY_VERIFY2(
-                (opened->frameGeometry().center() - centred.center()).manhattanLength() <= 1,
-                "not centred over the main window");
+            const auto offCentre = [&] {
+                const QRect frame = opened->frameGeometry();
+                return (frame.center() - centredOver(owner, frame.size()).center())
+                    .manhattanLength();
+            };
+            QTRY_VERIFY2(offCentre() <= 1, "not centred over the main window");
         }
         opened->close();
         QCoreApplication::processEvents();
