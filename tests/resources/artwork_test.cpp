@@ -22,15 +22,14 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kWindowGrey(192, 192, 192);
 
-// As the picture boxes draw them; QtSvg antialiases whatever the painter asks. Qt 6.4's painter
-// takes a ratio below 1 as 1 (the natural size, cut at the image's edge), Qt 6.8's scales down:
-// the smaller icons stored are 6.4's drawing, so a ratio below 1 is given as 1 to both.
-QImage render(const QString& path, qreal scale) {
+// As the picture boxes draw them, at 1x or 2x; QtSvg antialiases whatever the painter asks.
+// Icons smaller than the drawing go through renderIcon().
+QImage render(const QString& path, int scale) {
     QSvgRenderer renderer(path);
     const QSize natural = renderer.defaultSize();
     QImage image(natural * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    image.setDevicePixelRatio(qMax(scale, 1.0));
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), natural));
