@@ -106,26 +106,23 @@ TracedNumber combine(const TracedNumber& a, TracedNumber::Operation operation,
     return n;
 }
 
-TracedNumber square(const TracedNumber& x) {
+TracedNumber TracedNumber::power(const TracedNumber& x, double value, const char* exponent) {
     TracedNumber n;
-    n.value_ = x.value_ * x.value_;
-    n.symbols_ = raised(x.symbols_, "²");
-    n.numbers_ = raised(x.numbers_, "²");
+    n.value_ = value;
+    n.symbols_ = raised(x.symbols_, exponent);
+    n.numbers_ = raised(x.numbers_, exponent);
     n.fault_ = x.fault_;
     if (!std::isfinite(n.value_) && std::isfinite(x.value_))
         n.failHere("超出数值范围");
     return n;
 }
 
+TracedNumber square(const TracedNumber& x) {
+    return TracedNumber::power(x, x.value_ * x.value_, "²");
+}
+
 TracedNumber cube(const TracedNumber& x) {
-    TracedNumber n;
-    n.value_ = x.value_ * x.value_ * x.value_;
-    n.symbols_ = raised(x.symbols_, "³");
-    n.numbers_ = raised(x.numbers_, "³");
-    n.fault_ = x.fault_;
-    if (!std::isfinite(n.value_) && std::isfinite(x.value_))
-        n.failHere("超出数值范围");
-    return n;
+    return TracedNumber::power(x, x.value_ * x.value_ * x.value_, "³");
 }
 
 TracedNumber root(const TracedNumber& x) {

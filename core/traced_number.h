@@ -44,6 +44,8 @@ public:
     friend TracedNumber root(const TracedNumber& x);
 
 private:
+    // x raised to a power whose value the caller works out as Compute does.
+    static TracedNumber power(const TracedNumber& x, double value, const char* exponent);
     void failHere(std::string why);
 
     double value_ = 0;
