@@ -208,8 +208,11 @@ void MainWindow::showResultMenu(const QPoint& at) {
 
 // The formula with its numbers alone, for a calculation sheet; only with the result it gives.
 void MainWindow::copyFormulaTriggered() {
-    const std::optional<core::FormulaText> formula = core::formulaText(snapshot());
-    if (!formula || !currentCalculation()) {
+    const core::Snapshot inputs = snapshot();
+    const core::Result* result = shownResult(core::compute(inputs));
+    const std::optional<core::FormulaText> formula =
+        result ? core::formulaText(inputs) : std::nullopt;
+    if (!formula) {
         fields_->briefNote()->showAt(Command1, QStringLiteral("请先按 计算结果，再复制计算式"));
         return;
     }
@@ -333,10 +336,14 @@ QString MainWindow::modeSaid() const {
                        .arg(QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title))
                        .arg(enterOrderFrom(Text1).size());
     if (!Label9->text().isEmpty()) {
-        said += QStringLiteral("，结果 ") + Text5->text() + QLatin1Char(' ') +
-                spokenUnit(Label9->text());
+        said += QStringLiteral("，结果 ") + resultSaid();
     }
     return said;
+}
+
+// The result shown, with its unit as a voice says it: "4.4028 平方米".
+QString MainWindow::resultSaid() const {
+    return Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
 }
 
 void MainWindow::setBox(const char* box, bool ticked) {
@@ -397,8 +404,7 @@ void MainWindow::Command1Clicked() {
         if (const std::optional<std::string> implausible = core::implausibilityNote(inputs)) {
             note << fromUtf8(*implausible);
         }
-        const QString said = Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
-        fields_->tellResult(said);
+        fields_->tellResult(resultSaid());
     } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
         note << failureHint(*failure);
         fields_->describeResult(note.back());
@@ -475,13 +481,24 @@ QString MainWindow::captionOf(const toolkit::EntryField* field) const {
     return control<QLabel>(rowOf(field).caption)->text().trimmed();
 }
 
-// The mode, each input as read with its unit, the ticked choice and the result, while the result
-// shown is the one the inputs give.
-std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() const {
-    const core::Outcome outcome = core::compute(snapshot());
+// The outcome's result where it is the one shown: nothing copied may pair new inputs with an old
+// result.
+const core::Result* MainWindow::shownResult(const core::Outcome& outcome) const {
     const auto* result = std::get_if<core::Result>(&outcome);
     if (!result || Text5->text() != fromUtf8(result->text) ||
         Label9->text() != fromUtf8(result->unit)) {
+        return nullptr;
+    }
+    return result;
+}
+
+// The mode, each input as read with its unit, the ticked choice, the result and its formula,
+// while the result shown is the one the inputs give.
+std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() const {
+    const core::Snapshot inputs = snapshot();
+    const core::Outcome outcome = core::compute(inputs);
+    const core::Result* result = shownResult(outcome);
+    if (!result) {
         return std::nullopt;
     }
     std::vector<toolkit::CopiedRow> rows;
@@ -500,7 +517,7 @@ std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() 
         }
     }
     rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});
-    if (const std::optional<core::FormulaText> formula = core::formulaText(snapshot())) {
+    if (const std::optional<core::FormulaText> formula = core::formulaText(inputs)) {
         rows.push_back({QStringLiteral("公式"), fromUtf8(formula->symbols), {}});
         rows.push_back({QStringLiteral("计算式"), fromUtf8(formula->numbers), {}});
     }

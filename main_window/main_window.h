@@ -7,11 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/compute.h"
 #include "main_window/main_window_controls.h"
 
-namespace core {
-struct Snapshot;
-}
 namespace toolkit {
 class DrawingSurface;
 class EntryField;
@@ -62,6 +60,8 @@ private:
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
+    QString resultSaid() const;
+    const core::Result* shownResult(const core::Outcome& outcome) const;
     std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
 
     QString Tag;

@@ -93,10 +93,10 @@ void FieldChain::spread(EntryField* into, const QStringList& values) {
     }
     fillInOrder(fields, values);
     // The paste filled fields the user is not on: where the values went is heard, not seen.
-    announce(window_.window, QStringLiteral("已粘贴 %1 个数值：%2到%3")
-                                 .arg(values.size())
-                                 .arg(window_.nameInNote(fields.front()))
-                                 .arg(window_.nameInNote(fields[values.size() - 1])));
+    tell(QStringLiteral("已粘贴 %1 个数值：%2到%3")
+             .arg(values.size())
+             .arg(window_.nameInNote(fields.front()))
+             .arg(window_.nameInNote(fields[values.size() - 1])));
 }
 
 QStringList FieldChain::fieldsReadOtherwise() const {
@@ -122,7 +122,7 @@ QStringList FieldChain::fieldsReadOtherwise() const {
 }
 
 void FieldChain::tellResult(const QString& said) {
-    announce(window_.window, said);
+    tell(said);
     describeResult(said);
 }
 
@@ -144,7 +144,7 @@ void FieldChain::copyCalculation() {
         table.push_back({utf8(row.caption), utf8(row.value), utf8(row.unit)});
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(table)));
-    announce(window_.window, QStringLiteral("已复制整个计算"));
+    tell(QStringLiteral("已复制整个计算"));
 }
 
 void FieldChain::tell(const QString& text) {
