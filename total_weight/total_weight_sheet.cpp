@@ -41,6 +41,9 @@ constexpr int kLowerBlockTop = 2520;
 constexpr int kRowsPerBlock = 10;
 constexpr int kCellsPerBlock = 50;
 constexpr int kNumberLabelWidth = 300;
+constexpr int kSheetWidth = 6165;
+constexpr int kSheetHeight = 5685;
+constexpr int kBottomRowTop = 5040;
 constexpr int kNumberLabelHeight = 255;
 
 // The number labels' tops do not keep one offset from their cells: one top per screen row,
@@ -168,7 +171,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     setAccessibleDescription(QStringLiteral("总重计算表：100 个重量格，求和得总重（公斤）"));
     setWindowIcon(toolkit::windowIcon("form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(toolkit::sizeFromTwips(6165, 5685));
+    setFixedSize(toolkit::sizeFromTwips(kSheetWidth, kSheetHeight));
     buildBottomRow();
     buildCells();
 
@@ -214,11 +217,19 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
 }
 
 void TotalWeightSheet::buildCells() {
+    // The 200 cells and labels stand in one block of their own, laid over the window's top from
+    // its corner, so their places are the window's. A screen reader looks through a window's
+    // own children on every focus change (for dialogs it might have opened); among 200 of them
+    // each Tab was heard a second late.
+    block_ = new QWidget(this);
+    QWidget* block = block_;
+    block->setObjectName(QStringLiteral("cellBlock"));
+    toolkit::setGeometryTwips(block, QRect(0, 0, kSheetWidth, kBottomRowTop));
     toolkit::LabelStyle numberStyle;
     numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int number = 1; number <= kCellCount; ++number) {
         const CellPlace place = placeOfCell(number);
-        auto* cell = new toolkit::EntryField(this);
+        auto* cell = new toolkit::EntryField(block);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
         // Named by the number beside it, as the eye reads it.
@@ -229,7 +240,7 @@ void TotalWeightSheet::buildCells() {
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
-        narrowToFit(toolkit::makeLabel(this, labelName.c_str(), QString::number(number),
+        narrowToFit(toolkit::makeLabel(block, labelName.c_str(), QString::number(number),
                                        place.label, numberStyle));
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the
@@ -355,7 +366,12 @@ TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
     sheet->ownerFocus_ = mainWindow->focusWidget();
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();
-    sheet->show();
+    {
+        // A reader is told that each of the 200 controls is now shown, one by one, before it
+        // reads the window that shows them all: a second and more of silence.
+        const toolkit::UnspokenChanges shownWithTheWindow(sheet->block_);
+        sheet->show();
+    }
     sheet->Command1->setFocus(Qt::OtherFocusReason);
     {
         // Emptied before any event is handled, so before a screen reader could read the

@@ -54,6 +54,7 @@ private:
     // The owner's focus control when the sheet opened, given back with the owner.
     QPointer<QWidget> ownerFocus_;
     std::array<toolkit::EntryField*, kCellCount> cells_{};
+    QWidget* block_ = nullptr;  // the cells and their number labels
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
