@@ -92,9 +92,11 @@ class Last(str):
 
 # What is said at once is allowed this long; else STEP_TIMEOUT.
 AT_ONCE = 3
-# A window opening is said once Orca has read the new window; the total-weight sheet, with its
-# 200 controls, takes 1 to 2 s of that here, and took 8 s while its cells' unseen texts were told.
-WINDOW_OPENS = 4
+# A window opening is said once Orca has read the new window. The total-weight sheet, with its
+# 200 controls, is heard in about a second here; it took 8 s while its cells' unseen texts were
+# told, and 2 to 4 s while Orca was told of each control's showing and looked through 200 of the
+# window's own children for dialogs.
+WINDOW_OPENS = 2
 
 # (what the user does, the keys, the texts Orca must say, seconds allowed or None)
 STEPS = [
