@@ -1,6 +1,9 @@
 #include "toolkit/label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <vector>
 
@@ -156,10 +159,41 @@ QStringList linesBrokenAtBlanks(const QString& text, const QFontMetrics& metrics
     return lines;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
-                  const LabelStyle& style) {
-    auto* label =
-        style.breakOnlyAtBlanks ? new BlankBreakingLabel(text, parent) : new QLabel(text, parent);
+namespace {
+
+const char kLabelledField[] = "pvcalc_labelledField";
+
+const QLineEdit* labelledField(const QLabel* label) {
+    return qobject_cast<const QLineEdit*>(label->property(kLabelledField).value<QObject*>());
+}
+
+// A plain-text label as Qt presents one, with no name while its field is empty.
+class FieldLabelAccessible : public QAccessibleWidget {
+public:
+    explicit FieldLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) {
+            return QAccessibleWidget::text(kind);
+        }
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QLineEdit* field = labelledField(label);
+        return field && field->text().isEmpty() ? QString() : label->text();
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    return label && labelledField(label) ? new FieldLabelAccessible(label) : nullptr;
+}
+
+// Made without its text: Qt makes a label's accessible interface at its first text, once.
+QLabel* newLabel(QWidget* parent, const LabelStyle& style) {
+    return style.breakOnlyAtBlanks ? new BlankBreakingLabel(parent) : new QLabel(parent);
+}
+
+void styleLabel(QLabel* label, const char* name, const QRect& twips, const LabelStyle& style) {
     label->setObjectName(QString::fromLatin1(name));
     setGeometryTwips(label, twips);
     label->setAlignment(style.alignment);
@@ -175,6 +209,38 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
+}
+
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
+                  const LabelStyle& style) {
+    QLabel* label = newLabel(parent, style);
+    styleLabel(label, name, twips, style);
+    label->setText(text);
+    return label;
+}
+
+QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text,
+                         const QRect& twips, QLineEdit* field, const LabelStyle& style) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QLabel* label = newLabel(parent, style);
+    label->setProperty(kLabelledField, QVariant::fromValue<QObject*>(field));
+    styleLabel(label, name, twips, style);
+    label->setText(text);
+    QObject::connect(field, &QLineEdit::textChanged, label,
+                     [label, wasEmpty = field->text().isEmpty()](const QString& now) mutable {
+                         if (now.isEmpty() == wasEmpty) {
+                             return;
+                         }
+                         wasEmpty = now.isEmpty();
+                         QAccessibleEvent renamed(label, QAccessible::NameChanged);
+                         QAccessible::updateAccessibility(&renamed);
+                     });
     return label;
 }
 

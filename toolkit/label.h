@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <optional>
 
+class QLineEdit;
+
 namespace toolkit {
 
 struct LabelStyle {
@@ -19,6 +21,12 @@ struct LabelStyle {
 // A label named `name` (its objectName), placed in twips inside `parent`.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                   const LabelStyle& style = {});
+
+// A label beside `field` whose text is also the field's accessible name, such as a cell's number.
+// A screen reader presents an empty field by its name, so the label has none while the field is
+// empty: a review of the screen reads each name once, and beside a value, whose value it is.
+QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text,
+                         const QRect& twips, QLineEdit* field, const LabelStyle& style = {});
 
 // Draws the label's Latin letters and digits in toolkit::distinctLatinFace, where there is one,
 // and everything else as before: its own font's size, baseline and line height stay. For the

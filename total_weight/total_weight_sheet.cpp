@@ -240,8 +240,8 @@ void TotalWeightSheet::buildCells() {
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
-        narrowToFit(toolkit::makeLabel(block, labelName.c_str(), QString::number(number),
-                                       place.label, numberStyle));
+        narrowToFit(toolkit::makeLabelOfField(block, labelName.c_str(), QString::number(number),
+                                              place.label, cell, numberStyle));
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the
     // labels, or each cell would lose its right border.

@@ -99,11 +99,6 @@ void chooseAndHear(const form1_test::Form1& form, const QString& command) {
     announced.clear();
 }
 
-bool isTextChange(QAccessible::Event type) {
-    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
-           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved;
-}
-
 const QString kNegativeRoot = QStringLiteral("无法计算：根号下为负数，请检查尺寸");
 
 }  // namespace
@@ -345,8 +340,38 @@ private slots:
         sheet->close();
     }
 
+    // A reader presents an empty cell by its name, the number beside it: that number label is
+    // nameless until its cell holds a value, and is told when it gains or loses its name.
+    void numberLabelNamedBesideAValueOnly() {
+        Form1 form;
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        auto* label = sheet->findChild<QLabel*>(QStringLiteral("Label37"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("37"));
+        QAccessibleInterface* named = accessible(label);
+        QCOMPARE(named->role(), QAccessible::StaticText);
+        QCOMPARE(named->text(QAccessible::Name), QString());
+
+        told.clear();
+        sheet->cell(37)->setText(QStringLiteral("1"));
+        QCOMPARE(named->text(QAccessible::Name), QStringLiteral("37"));
+        QCOMPARE(toldOf(label), QList<QAccessible::Event>{QAccessible::NameChanged});
+        told.clear();
+        sheet->cell(37)->setText(QStringLiteral("12.5"));
+        QCOMPARE(toldOf(label), QList<QAccessible::Event>());
+        QCOMPARE(accessible(sheet->findChild<QLabel*>(QStringLiteral("Label36")))
+                     ->text(QAccessible::Name),
+                 QString());
+
+        sheet->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(named->text(QAccessible::Name), QString());
+        QCOMPARE(toldOf(label), QList<QAccessible::Event>{QAccessible::NameChanged});
+        sheet->close();
+    }
+
     // A reader works through every update before it speaks again: the cells' creation texts and
-    // their emptying, unseen by anyone, would hold back "Form2" for seconds. The sheet itself
+    // their emptying, unseen by anyone, would hold back "Form2" for seconds, as did the showing
+    // of each of the 200 controls. The sheet itself
     // appearing and the focus on 求 和 are what the reader speaks, and are told; later edits of a
     // cell, by keys or by 归 零, are told as any field's.
     void sheetOpeningTellsOnlyWhatIsSeen() {
@@ -357,12 +382,13 @@ private slots:
         auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(toldOf(sheet).contains(QAccessible::ObjectShow));
         QTRY_VERIFY(toldOf(sum).contains(QAccessible::Focus));
+        // Nor that each cell and number label is now shown: the window's showing shows them.
         int cellUpdates = 0;
         for (int number = 1; number <= TotalWeightSheet::kCellCount; ++number) {
             QCOMPARE(sheet->cell(number)->text(), QString());
-            for (QAccessible::Event type : toldOf(sheet->cell(number))) {
-                cellUpdates += isTextChange(type) || type == QAccessible::NameChanged ? 1 : 0;
-            }
+            const auto* label = sheet->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+            QVERIFY(label);
+            cellUpdates += int(toldOf(sheet->cell(number)).size() + toldOf(label).size());
         }
         QCOMPARE(cellUpdates, 0);
 

@@ -90,8 +90,10 @@ class Last(str):
     pass
 
 
-# What is said at once is allowed this long; else STEP_TIMEOUT.
+# What is said at once is allowed this long; else STEP_TIMEOUT. A result, a failure's note or
+# the sum is heard in 0.1 s here, whatever the cores.
 AT_ONCE = 3
+RESULT = 0.5
 # A window opening is said once Orca has read the new window. The total-weight sheet, with its
 # 200 controls, is heard in about a second here; it took 8 s while its cells' unseen texts were
 # told, and 2 to 4 s while Orca was told of each control's showing and looked through 200 of the
@@ -110,7 +112,7 @@ STEPS = [
     ("200, Enter, 1000, Enter: on Compute", enter_each("200", "1000"),
      ["计算结果 push button"], None),
     ("Enter on 计算结果: the result with its unit, at once", key("Return"),
-     ["49.3701415 kg"], AT_ONCE),
+     ["49.3701415 kg"], RESULT),
     ("where am I on 计算结果: the result again", WHERE_AM_I,
      ["计算结果 push button 49.3701415 kg"], None),
     ("Ctrl+Shift+C: the copy told", key("ctrl+shift+c"), ["notification 已复制整个计算"],
@@ -144,7 +146,7 @@ STEPS = [
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
     ("dimensions with a negative root, Enter to Compute",
      enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
-    ("Enter on 计算结果: the failure's note, at once", key("Return"), [NOTE], AT_ONCE),
+    ("Enter on 计算结果: the failure's note, at once", key("Return"), [NOTE], RESULT),
     ("where am I on 计算结果: the note again", WHERE_AM_I,
      ["计算结果 push button " + NOTE], None),
     ("flat review, line by line upwards: the note, each caption and each row's unit",
@@ -161,7 +163,7 @@ STEPS = [
     ("30 and Enter: back to the first cell, its number and text", enter_each("30"),
      ["1 text", "12.5"], None),
     ("Enter to 求 和", key("Return"), ["求 和 push button"], None),
-    ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], AT_ONCE),
+    ("求 和: the sum with its unit, at once", key("space"), ["42.5 公斤"], RESULT),
     ("where am I on 求 和: the sum again", WHERE_AM_I, ["求 和 push button 42.5 公斤"], None),
     ("Ctrl+Shift+C on the sheet: the copy told", key("ctrl+shift+c"),
      ["notification 已复制整个计算"], AT_ONCE),
@@ -173,6 +175,11 @@ STEPS = [
      ["3 text"], None),
     ("Shift+Tab onto cell 2 holding 10", SHIFT_TAB, ["2 text", Last("10 selected")], None),
     ("Shift+Tab onto cell 1 holding 20", SHIFT_TAB, ["1 text", Last("20 selected")], None),
+    # Orca reads an empty cell by its name: the number beside it is read beside a value only.
+    ("flat review of cell 1's line: each cell's number once", key("KP_Up"),
+     [Last("1 20 11 21 31 41")], None),
+    ("flat review of the line above, cell 2's", key("KP_Home"), [Last("2 10 12 22 32 42")],
+     None),
     ("Tab, Tab onto cell 3 holding 2", key("Tab") * 2, ["3 text", Last("2 selected")], None),
     ("Tab, Tab onto cell 5", key("Tab") * 2, ["5 text"], None),
     ("Ctrl+V of three lines into cell 5: where the values went, told",
@@ -196,7 +203,7 @@ STEPS = [
     ("Shift+Tab to the first field, dimensions and Enter to Compute",
      SHIFT_TAB * 3 + enter_each("1000", "10", "1000", "1.2"), ["计算结果 push button"], None),
     ("Enter on 计算结果: the area with its unit as a word, at once", key("Return"),
-     ["平方米"], AT_ONCE),
+     ["平方米"], RESULT),
     ("the About box opens: read as a message box", alt("h") + key("l"),
      ["关于我的应用程序 dialog", "计算程序 版本 1.3.10", "本程序可以进行压力容器设计时的辅助计算",
       "请使用者提出宝贵意见", "确定 push button"], None),
