@@ -528,10 +528,11 @@ std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() 
 
 void MainWindow::mwzClicked() {
     TotalWeightSheet* sheet = TotalWeightSheet::open(this);
-    // Back from the sheet, the focus is where it was, and the calculation it stands in is heard.
+    // Back from the sheet, the focus is where it was, and the calculation it stands in is heard
+    // after the reader has said the window and the focus.
     connect(sheet, &QObject::destroyed, this, [this] {
         if (fields_ && isVisible()) {
-            fields_->tell(modeSaid());
+            toolkit::announceOnceActive(this, modeSaid());
         }
     });
 }

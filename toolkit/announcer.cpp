@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef PVCALC_ATSPI
@@ -130,6 +132,52 @@ void announce(QWidget* window, const QString& text) {
         announcement = new Announcement(window);
     }
     announcement->add(text);
+}
+
+namespace {
+
+class ActivationWait : public QObject {
+public:
+    ActivationWait(QWidget* window, const QString& text)
+        : QObject(window), window_(window), text_(text) {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLongest, this, &ActivationWait::tell);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowActivate) {
+            tell();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLongest = 1000;  // milliseconds
+
+    void tell() {
+        if (told_) {
+            return;
+        }
+        told_ = true;
+        window_->removeEventFilter(this);
+        announce(window_, text_);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    QString text_;
+    bool told_ = false;
+};
+
+}  // namespace
+
+void announceOnceActive(QWidget* window, const QString& text) {
+    if (window->isActiveWindow()) {
+        announce(window, text);
+    } else {
+        new ActivationWait(window, text);
+    }
 }
 
 void announceAsWindow(QWidget* window) {

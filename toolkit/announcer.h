@@ -13,6 +13,12 @@ namespace toolkit {
 // `window` is the window the text belongs to.
 void announce(QWidget* window, const QString& text);
 
+// As announce, once `window` has become the active window. A screen reader says which window became
+// active and then the control with the focus, each cutting short what it was saying: a text
+// told before would be heard in part. A window left inactive (no window manager, or one that gives
+// the activation elsewhere) has the text said after a second all the same.
+void announceOnceActive(QWidget* window, const QString& text);
+
 // Gives a top-level plain QWidget the role of a window (a frame, to AT-SPI), as a main window
 // has: otherwise a screen reader takes it for a filler and does not say that a window opened.
 // Call it in the window's constructor, before anything asks for its accessibility.

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "form1_expectations.h"
 #include "form1_test_support.h"
 #include "support/test_application.h"
+#include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/unspoken_changes.h"
 #include "total_weight/total_weight_sheet.h"
@@ -249,6 +251,38 @@ private slots:
 
         form.button("Command2")->click();
         QTRY_COMPARE(announced, QStringList{"已清空尺寸和结果"});
+    }
+
+    // A reader says the window that became active and its focus, each cutting short what it was
+    // saying: a text for a window coming back is told once it is active, or, should it never be,
+    // after about a second.
+    void toldOnceTheWindowIsActive() {
+        QWidget active;
+        active.show();
+        QApplication::setActiveWindow(&active);
+        QWidget coming;
+        coming.setAttribute(Qt::WA_ShowWithoutActivating);
+        coming.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&coming));
+        toolkit::announceOnceActive(&coming, QStringLiteral("back"));
+        QTest::qWait(300);
+        QCOMPARE(announced, QStringList());
+        QApplication::setActiveWindow(&coming);
+        QTRY_COMPARE(announced, QStringList{"back"});
+
+        announced.clear();
+        toolkit::announceOnceActive(&coming, QStringLiteral("already active"));
+        QTRY_COMPARE(announced, QStringList{"already active"});
+
+        announced.clear();
+        QWidget never;
+        never.setAttribute(Qt::WA_ShowWithoutActivating);
+        never.show();
+        QElapsedTimer waited;
+        waited.start();
+        toolkit::announceOnceActive(&never, QStringLiteral("unheard of no more"));
+        QTRY_COMPARE_WITH_TIMEOUT(announced, QStringList{"unheard of no more"}, 3000);
+        QVERIFY2(waited.elapsed() >= 900, qPrintable(QString::number(waited.elapsed())));
     }
 
     void sheetCommandsTold() {

@@ -168,7 +168,9 @@ fi
 [ ! -e "$drive_c/pv.exe.ran" ] || fail "系统信息 started the decoy C:\\pv.exe"
 # A message box would carry the program's title; the box itself stays open.
 [ "$(windows_titled 计算程序 | wc -l)" -eq 1 ] || fail "a message box came up beside the tool"
-shown 关于我的应用程序 || fail "the About box closed"
+# Looked for a while: once, on a loaded machine, a single look just after the tool started found
+# no such window.
+wait_for 5 shown 关于我的应用程序 || fail "the About box closed"
 focus 关于我的应用程序
 keys Escape
 wait_for 10 gone 关于我的应用程序 || fail "Esc does not close the About box"
