@@ -35,6 +35,7 @@
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/unspoken_changes.h"
 #include "toolkit/whole_number.h"
 #include "toolkit/window_icon.h"
 #include "total_weight/total_weight_sheet.h"
@@ -255,8 +256,14 @@ void MainWindow::setUpMode(const char* command) {
     }
     fields_->standingNote()->hide();
 
-    for (const char* field : layout->emptied) {
-        control<QLineEdit>(field)->clear();
+    {
+        // Emptied unspoken: the calculation told at the end is what the reader must say, and Orca
+        // drops a notification while more than 50 updates wait to be read; each emptied field
+        // is three or four of them. What a reader asks of a field's text is answered as ever.
+        const toolkit::UnspokenChanges unread(this);
+        for (const char* field : layout->emptied) {
+            control<QLineEdit>(field)->clear();
+        }
     }
     setResultUnit(QString());
 
@@ -294,8 +301,8 @@ void MainWindow::setUpMode(const char* command) {
     if (const auto& box = layout->pictureTwips) {
         toolkit::setGeometryTwips(picture, *box);
     }
-    picture->setAccessibleName(QString::fromUtf8(layout->diagramName));
-    picture->setAccessibleDescription(QString::fromUtf8(layout->diagramLetters));
+    toolkit::renameForReader(picture, QString::fromUtf8(layout->diagramName));
+    toolkit::describeForReader(picture, QString::fromUtf8(layout->diagramLetters));
     picture->show();
     toolkit::announceShown(picture);
 
@@ -307,9 +314,9 @@ void MainWindow::setUpMode(const char* command) {
         const QString text = QString::fromUtf8(caption);
         control<QLabel>(rows[r].caption)->setText(text);
         // A screen reader names a field, or the box that stands in its row, by the row's caption.
-        control<QLineEdit>(rows[r].field)->setAccessibleName(text.trimmed());
+        toolkit::renameForReader(control<QLineEdit>(rows[r].field), text.trimmed());
         if (rows[r].box) {
-            control<QCheckBox>(rows[r].box)->setAccessibleName(text.trimmed());
+            toolkit::renameForReader(control<QCheckBox>(rows[r].box), text.trimmed());
         }
     }
 
@@ -317,8 +324,8 @@ void MainWindow::setUpMode(const char* command) {
     // field; and a label may show "mm" beside a count or an area.
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const char* unit = layout->units[r];
-        control<QLineEdit>(rows[r].field)
-            ->setAccessibleDescription(unit ? QString::fromUtf8(unit) : QString());
+        toolkit::describeForReader(control<QLineEdit>(rows[r].field),
+                          unit ? QString::fromUtf8(unit) : QString());
     }
 
     for (const auto& setting : layout->late) {
@@ -440,10 +447,12 @@ void MainWindow::setResultUnit(const QString& unit) {
     // emptied it has nothing to tell.
     if (unit.isEmpty()) {
         fields_->describeResult(QString());
-        Text5->setToolTip(QString());
+        if (!Text5->toolTip().isEmpty()) {
+            Text5->setToolTip(QString());
+        }
     }
-    Text5->setAccessibleName(unit.isEmpty() ? QStringLiteral("结果")
-                                            : QStringLiteral("结果 ") + spokenUnit(unit));
+    toolkit::renameForReader(Text5, unit.isEmpty() ? QStringLiteral("结果")
+                                                   : QStringLiteral("结果 ") + spokenUnit(unit));
 }
 
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {

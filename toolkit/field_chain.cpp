@@ -13,6 +13,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/hint.h"
+#include "toolkit/unspoken_changes.h"
 
 namespace toolkit {
 namespace {
@@ -127,7 +128,7 @@ void FieldChain::tellResult(const QString& said) {
 }
 
 void FieldChain::describeResult(const QString& text) {
-    window_.computeButton->setAccessibleDescription(text);
+    describeForReader(window_.computeButton, text);
 }
 
 // A copied calculation must not pair new inputs with an old result.

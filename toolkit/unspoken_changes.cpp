@@ -39,6 +39,18 @@ void keepQuietOnes(QAccessibleEvent* event) {
 
 }  // namespace
 
+void renameForReader(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+
+void describeForReader(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
 UnspokenChanges::UnspokenChanges(const QWidget* within) {
     if (quietRoots.empty()) {
         handlerBefore = QAccessible::installUpdateHandler(keepQuietOnes);

@@ -4,9 +4,15 @@
 // every change it is told of before it speaks again, so a hundred such changes keep it silent
 // for seconds after a window opens.
 
+class QString;
 class QWidget;
 
 namespace toolkit {
+
+// A widget's accessible name or description, set and told only where it changes: Qt tells a
+// screen reader of every setting, the same text again too.
+void renameForReader(QWidget* widget, const QString& name);
+void describeForReader(QWidget* widget, const QString& description);
 
 // While it lives, the accessibility updates of `within` and of everything inside it reach no
 // screen reader; the updates of everything else go on as before. What a reader asks afterwards

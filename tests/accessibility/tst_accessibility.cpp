@@ -285,6 +285,41 @@ private slots:
         QVERIFY2(waited.elapsed() >= 900, qPrintable(QString::number(waited.elapsed())));
     }
 
+    // Orca drops a notification while more than 50 updates wait, so a mode command tells only
+    // what changed: not the emptying of each field, nor a name or description set again as it was.
+    void modeCommandTellsOnlyWhatChanged_data() {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("the same mode again") << QStringLiteral("mwy");
+        QTest::newRow("another mode") << QStringLiteral("myr");
+    }
+    void modeCommandTellsOnlyWhatChanged() {
+        QFETCH(QString, next);
+        Form1 form;
+        chooseAndHear(form, "mwy");
+        const QStringList filled{"Text1", "Text2", "Text3"};
+        for (const QString& name : filled) {
+            form.field(name)->setText(QStringLiteral("219"));
+        }
+        told.clear();
+        chooseAndHear(form, next);
+        for (const QString& name : filled) {
+            QCOMPARE(form.field(name)->text(), QString());
+            for (const Told& update : told) {
+                QVERIFY2(update.object != form.field(name) ||
+                             (update.type != QAccessible::TextRemoved &&
+                              update.type != QAccessible::TextUpdated),
+                         qPrintable(name));
+            }
+        }
+        if (next == QLatin1String("mwy")) {
+            for (const Told& update : told) {
+                QVERIFY2(update.type != QAccessible::NameChanged &&
+                             update.type != QAccessible::DescriptionChanged,
+                         qPrintable(update.object->objectName()));
+            }
+        }
+    }
+
     void sheetCommandsTold() {
         Form1 form;
         QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());

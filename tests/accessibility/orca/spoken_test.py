@@ -137,12 +137,14 @@ STEPS = [
     ("Space on 退 出: back on 计算结果, the mode and the result told", key("space"),
      ["计算程序 frame", "计算结果 push button",
       Last("notification 圆桶重量，3 个尺寸，结果 49.3701415 kg")], None),
+    # Over filled fields, each emptied field told would crowd the calculation out: Orca drops a
+    # notification while more than 50 updates wait.
+    ("耳座安装尺寸 from the menu on 计算结果, fields filled: the calculation told, last",
+     alt("y") + key("r") + key("Return"), [Last("notification 耳座安装尺寸，7 个尺寸")], None),
     ("Tab to 归 零", key("Tab"), ["归 零 push button"], None),
     ("Space on 归 零: the emptying told", key("space"), ["notification 已清空尺寸和结果"],
      AT_ONCE),
     ("Shift+Tab back on 计算结果", SHIFT_TAB, ["计算结果 push button"], None),
-    ("耳座安装尺寸 from the menu on 计算结果: the calculation told",
-     alt("y") + key("r") + key("Return"), ["notification 耳座安装尺寸，7 个尺寸"], None),
     ("Tab to the first field of mode 3", key("Tab") * 3, ["Dn text", "mm"], None),
     ("dimensions with a negative root, Enter to Compute",
      enter_each("0", "0", "0", "100000", "", "", ""), ["计算结果 push button"], None),
