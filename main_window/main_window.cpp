@@ -325,7 +325,7 @@ void MainWindow::setUpMode(const char* command) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const char* unit = layout->units[r];
         toolkit::describeForReader(control<QLineEdit>(rows[r].field),
-                          unit ? QString::fromUtf8(unit) : QString());
+                                   unit ? QString::fromUtf8(unit) : QString());
     }
 
     for (const auto& setting : layout->late) {
@@ -447,9 +447,7 @@ void MainWindow::setResultUnit(const QString& unit) {
     // emptied it has nothing to tell.
     if (unit.isEmpty()) {
         fields_->describeResult(QString());
-        if (!Text5->toolTip().isEmpty()) {
-            Text5->setToolTip(QString());
-        }
+        Text5->setToolTip(QString());
     }
     toolkit::renameForReader(Text5, unit.isEmpty() ? QStringLiteral("结果")
                                                    : QStringLiteral("结果 ") + spokenUnit(unit));
@@ -541,7 +539,7 @@ void MainWindow::mwzClicked() {
     // after the reader has said the window and the focus.
     connect(sheet, &QObject::destroyed, this, [this] {
         if (fields_ && isVisible()) {
-            toolkit::announceOnceActive(this, modeSaid());
+            fields_->tellOnceActive(modeSaid());
         }
     });
 }

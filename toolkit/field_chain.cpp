@@ -152,4 +152,8 @@ void FieldChain::tell(const QString& text) {
     announce(window_.window, text);
 }
 
+void FieldChain::tellOnceActive(const QString& text) {
+    announceOnceActive(window_.window, text);
+}
+
 }  // namespace toolkit

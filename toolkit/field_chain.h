@@ -84,6 +84,8 @@ public:
     void describeResult(const QString& text);
     // Says `text` at once through a screen reader: what a command did where the focus is not.
     void tell(const QString& text);
+    // The same, once the window is active again: after the reader has said it and its focus.
+    void tellOnceActive(const QString& text);
 
     // Ctrl+Shift+C: the calculation as rows a spreadsheet takes as columns, onto the clipboard.
     void copyCalculation();

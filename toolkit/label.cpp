@@ -221,8 +221,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text,
-                         const QRect& twips, QLineEdit* field, const LabelStyle& style) {
+QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text, const QRect& twips,
+                         QLineEdit* field, const LabelStyle& style) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
         return true;

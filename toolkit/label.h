@@ -25,8 +25,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 // A label beside `field` whose text is also the field's accessible name, such as a cell's number.
 // A screen reader presents an empty field by its name, so the label has none while the field is
 // empty: a review of the screen reads each name once, and beside a value, whose value it is.
-QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text,
-                         const QRect& twips, QLineEdit* field, const LabelStyle& style = {});
+QLabel* makeLabelOfField(QWidget* parent, const char* name, const QString& text, const QRect& twips,
+                         QLineEdit* field, const LabelStyle& style = {});
 
 // Draws the label's Latin letters and digits in toolkit::distinctLatinFace, where there is one,
 // and everything else as before: its own font's size, baseline and line height stay. For the

@@ -41,10 +41,10 @@ constexpr int kLowerBlockTop = 2520;
 constexpr int kRowsPerBlock = 10;
 constexpr int kCellsPerBlock = 50;
 constexpr int kNumberLabelWidth = 300;
+constexpr int kNumberLabelHeight = 255;
 constexpr int kSheetWidth = 6165;
 constexpr int kSheetHeight = 5685;
 constexpr int kBottomRowTop = 5040;
-constexpr int kNumberLabelHeight = 255;
 
 // The number labels' tops do not keep one offset from their cells: one top per screen row,
 // top to bottom, shared by the five columns.
@@ -222,14 +222,13 @@ void TotalWeightSheet::buildCells() {
     // own children on every focus change (for dialogs it might have opened); among 200 of them
     // each Tab was heard a second late.
     block_ = new QWidget(this);
-    QWidget* block = block_;
-    block->setObjectName(QStringLiteral("cellBlock"));
-    toolkit::setGeometryTwips(block, QRect(0, 0, kSheetWidth, kBottomRowTop));
+    block_->setObjectName(QStringLiteral("cellBlock"));
+    toolkit::setGeometryTwips(block_, QRect(0, 0, kSheetWidth, kBottomRowTop));
     toolkit::LabelStyle numberStyle;
     numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     for (int number = 1; number <= kCellCount; ++number) {
         const CellPlace place = placeOfCell(number);
-        auto* cell = new toolkit::EntryField(block);
+        auto* cell = new toolkit::EntryField(block_);
         cell->setObjectName(QStringLiteral("Text%1").arg(number));
         cell->setText(QStringLiteral("0000.00"));
         // Named by the number beside it, as the eye reads it.
@@ -240,7 +239,7 @@ void TotalWeightSheet::buildCells() {
         cells_[number - 1] = cell;
 
         const std::string labelName = "Label" + std::to_string(number);
-        narrowToFit(toolkit::makeLabelOfField(block, labelName.c_str(), QString::number(number),
+        narrowToFit(toolkit::makeLabelOfField(block_, labelName.c_str(), QString::number(number),
                                               place.label, cell, numberStyle));
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the

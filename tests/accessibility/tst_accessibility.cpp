@@ -304,12 +304,10 @@ private slots:
         chooseAndHear(form, next);
         for (const QString& name : filled) {
             QCOMPARE(form.field(name)->text(), QString());
-            for (const Told& update : told) {
-                QVERIFY2(update.object != form.field(name) ||
-                             (update.type != QAccessible::TextRemoved &&
-                              update.type != QAccessible::TextUpdated),
-                         qPrintable(name));
-            }
+            const QList<QAccessible::Event> types = toldOf(form.field(name));
+            QVERIFY2(!types.contains(QAccessible::TextRemoved) &&
+                         !types.contains(QAccessible::TextUpdated),
+                     qPrintable(name));
         }
         if (next == QLatin1String("mwy")) {
             for (const Told& update : told) {
@@ -440,9 +438,9 @@ private slots:
 
     // A reader works through every update before it speaks again: the cells' creation texts and
     // their emptying, unseen by anyone, would hold back "Form2" for seconds, as did the showing
-    // of each of the 200 controls. The sheet itself
-    // appearing and the focus on 求 和 are what the reader speaks, and are told; later edits of a
-    // cell, by keys or by 归 零, are told as any field's.
+    // of each of the 200 controls. The sheet itself appearing and the focus on 求 和 are what the
+    // reader speaks, and are told; later edits of a cell, by keys or by 归 零, are told as any
+    // field's.
     void sheetOpeningTellsOnlyWhatIsSeen() {
         Form1 form;
         told.clear();
