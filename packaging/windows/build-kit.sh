@@ -76,11 +76,7 @@ unpack() { # TARBALL DIR
 
 patch_qtbase() { # SOURCE DEBIAN_TARBALL
     tar -xf "$2" -C "$1" debian/patches
-    local patch
-    while read -r patch; do
-        [ "$patch" = "$qtbase_patch_left_out" ] && continue
-        patch -d "$1" -p1 -s --forward < "$1/debian/patches/$patch"
-    done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1/debian/patches/series")
+    "$here/apply-patch-series.sh" "$1" "$qtbase_patch_left_out"
 }
 
 build_host() { # SOURCE BUILD HOST
@@ -90,11 +86,20 @@ build_host() { # SOURCE BUILD HOST
     cmake --install "$2" --strip
 }
 
+# Source file names that the compiler writes into the DLLs (__FILE__ in Qt's messages and
+# assertions) are made relative, so that no shipped file carries this machine's build folders.
+# The toolchain file does the same for Qt SVG and the program, whose flags Qt's configure does
+# not replace.
+prefix_maps() { # SOURCE BUILD
+    echo "-ffile-prefix-map=$1/= -ffile-prefix-map=$2/="
+}
+
 build_qtbase() { # SOURCE BUILD KIT UIA_HEADERS
     mkdir -p "$2"
     (cd "$2" && "$1/configure" -prefix "$3" -qt-host-path "$3/host" "${qtbase_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$3/toolchain.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR="$3/host/lib/cmake" -DCMAKE_CXX_FLAGS="-isystem $4")
+        -DQT_HOST_PATH_CMAKE_DIR="$3/host/lib/cmake" -DCMAKE_C_FLAGS="$(prefix_maps "$1" "$2")" \
+        -DCMAKE_CXX_FLAGS="-isystem $4 $(prefix_maps "$1" "$2")")
     cmake --build "$2" --parallel "$jobs"
     cmake --install "$2" --strip
 }
@@ -129,7 +134,7 @@ key=$( {
     cmake --version | head -n1
     dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
         qt6-l10n-tools
-    cat "$here/mingw-toolchain.cmake"
+    cat "$here/mingw-toolchain.cmake" "$here/apply-patch-series.sh"
     sed -n '/^# kit recipe: begin/,/^# kit recipe: end/p' "$here/build-kit.sh"
 } | sha256sum | cut -c1-16)
 kit=$cache_dir/windows-kit-$key

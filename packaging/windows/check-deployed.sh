@@ -2,7 +2,7 @@
 # check-deployed.sh DIR [QT_VERSION]: checks a deployed Windows folder. Every DLL that pvcalc.exe,
 # the plugins Qt loads and the DLLs beside them import must be in the folder or be part of
 # Windows; every file in the folder must be one of those or Qt's Chinese texts; all are 64-bit;
-# Qt's DLLs and plugins are all of QT_VERSION, where it is given. Lists each fault and exits 1 if
+# Qt's DLLs and plugins are all of QT_VERSION, where it is given; no file names a build folder. Lists each fault and exits 1 if
 # there is any.
 set -euo pipefail
 
@@ -81,6 +81,17 @@ while IFS= read -r -d '' path; do
     file=${path#"$dir"/}
     [ -n "${needed[$file]:-}" ] || fault "not needed: $file"
 done < <(find "$dir" -mindepth 1 ! -type d -print0)
+
+# No file names the folders it was built in: the kit's (its cache folder is "windows-kit-KEY",
+# its sources and build "windows-kit-KEY.build/...") or this clone's, the program's build
+# folder included.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+while IFS= read -r -d '' path; do
+    if grep -qaF -e "windows-kit-" -e "$root/" "$path"; then
+        fault "${path#"$dir"/} carries a build path: $(grep -aoF -e "windows-kit-" -e "$root/" \
+            "$path" | head -n1)"
+    fi
+done < <(find "$dir" -mindepth 1 -type f -print0)
 
 if [ ${#faults[@]} -gt 0 ]; then
     printf '%s\n' "${faults[@]}" >&2

@@ -20,3 +20,10 @@ foreach(lang C CXX)
   set(CMAKE_${lang}_STANDARD_LIBRARIES "-lkernel32 -luser32 -lgdi32 -lwinspool -lshell32 -lole32 \
 -loleaut32 -luuid -lcomdlg32 -ladvapi32 -Wl,-Bstatic -lssp -Wl,-Bdynamic" CACHE STRING "")
 endforeach()
+
+# Source paths relative in what the compiler writes into the binaries (__FILE__), so that no
+# shipped file names the folders it was built in.
+foreach(lang C CXX)
+  string(APPEND CMAKE_${lang}_FLAGS_INIT
+    " -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+endforeach()

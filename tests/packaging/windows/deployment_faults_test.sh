@@ -5,6 +5,8 @@ set -euo pipefail
 check=$1
 stage=$2
 qt_version=$3
+# The clone that the check is part of, whose folders no shipped file may name.
+root=$(cd "$(dirname "$check")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,6 +22,8 @@ faults=(
     "x86_64-w64-mingw32-objcopy --subsystem console pvcalc.exe|pvcalc.exe is not a GUI program"
     "printf MZ > pvcalc.exe|not a Windows program or DLL: pvcalc.exe"
     "cp libgcc_s_seh-1.dll iconengines/qsvgicon.dll|iconengines/qsvgicon.dll is Qt of no version"
+    "printf '/c/windows-kit-0123.build/qtbase-src/a.cpp' >> Qt6Widgets.dll|Qt6Widgets.dll carries a build path"
+    "printf '%s/build-windows/main.cpp' \"\$root\" >> pvcalc.exe|pvcalc.exe carries a build path"
 )
 
 failed=0
