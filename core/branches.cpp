@@ -115,7 +115,6 @@ Number plainCylinderVolume(const Number* in, Evaluation&) {
 }
 
 // Both kinds of one formula: a branch cannot pair one formula's value with another's text.
-// Both kinds of one formula: a branch cannot pair one formula's value with another's text.
 #define BOTH_KINDS(formula) formula<double>, formula<TracedNumber>
 
 using S = Snapshot;

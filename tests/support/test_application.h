@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "main_window/program.h"
-#include "support/test_application.h"
 
 namespace test_application {
 
