@@ -123,13 +123,4 @@ void installApplicationStyle() {
     QApplication::setStyle(new NamedFormatStyle(createBaseStyle()));
 }
 
-void choosePlatformOptions() {
-#ifdef Q_OS_WIN
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "windows") {
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi:darkmode=0");
-    }
-#endif
-}
-
 }  // namespace toolkit

@@ -15,9 +15,4 @@ void installApplicationStyle();
 // on: a proxy made without a base takes the system's preferred style, windows11 on Windows 11.
 QStyle* createBaseStyle();
 
-// On Windows, the windows platform's options that draw as Qt 6.4 did: 宋体 through GDI (Qt 6.8
-// draws with DirectWrite), light colours and frames whatever the system's theme. A platform the
-// user names with options of its own keeps them. Call before the application object is made.
-void choosePlatformOptions();
-
 }  // namespace toolkit

@@ -1,6 +1,6 @@
 // On the windows platform of a Windows 11 in dark mode, the look the program keeps from Qt 6.4:
-// the platform options it chooses, and windowsvista for every control where Qt would pick
-// windows11.
+// the platform options it chooses however the platform was named (CTest runs this once for each
+// way), and windowsvista for every control where Qt would pick windows11.
 
 #include <QAction>
 #include <QApplication>
