@@ -68,7 +68,9 @@ private slots:
             QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\"
                            "Themes\\Personalize"),
             QSettings::NativeFormat);
-        QCOMPARE(personalize.value(QStringLiteral("AppsUseLightTheme")).toInt(), 0);
+        const QVariant lightTheme = personalize.value(QStringLiteral("AppsUseLightTheme"));
+        QVERIFY(lightTheme.isValid());
+        QCOMPARE(lightTheme.toInt(), 0);
         const QProxyStyle unbased;
         QCOMPARE(unbased.baseStyle()->name(), QStringLiteral("windows11"));
     }
