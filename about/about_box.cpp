@@ -84,8 +84,10 @@ void AboutBox::buildControls() {
 
     lblVersion = toolkit::makeLabel(this, "lblVersion", QStringLiteral("版本 "),
                                     QRect(1920, 780, 3885, 225));
+    // Out to the buttons' right edge: the first line, up to the blanks, takes 270 pixels in
+    // SimSun's 12-pixel characters, more than the 255 the form's 3885 twips left it.
     lblDescription = toolkit::makeLabel(this, "lblDescription", QString::fromUtf8(kDescription),
-                                        QRect(1440, 1200, 3885, 1170));
+                                        QRect(1440, 1200, 4185, 1170));
     QPalette black = lblDescription->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblDescription->setPalette(black);

@@ -13,6 +13,7 @@
 #include "toolkit/accessible_line_edit.h"
 #include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
+#include "toolkit/platform_options.h"
 #include "toolkit/qt_translation.h"
 
 namespace program {
@@ -160,7 +161,7 @@ DisplayGuard::~DisplayGuard() {
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     setIdentity();
-    toolkit::choosePlatformOptions();
+    toolkit::choosePlatformOptions(argc, argv);
     std::unique_ptr<QApplication> application;
     {
         DisplayGuard guard;

@@ -19,8 +19,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[]);
 // which a desktop shows the program's own icon and name in its task bar.
 void setIdentity();
 
-// The application object as the program runs with it: its identity, made under the display
-// guard, then Qt's Chinese texts, the font substitutions, the style and what screen readers are
+// The application object as the program runs with it: its identity and the platform's options
+// (which take the arguments naming the platform out of argv), made under the display guard, then
+// Qt's Chinese texts, the font substitutions, the style and what screen readers are
 // told of line edits, in that order. `argc` and `argv` must outlive it.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 

@@ -105,24 +105,22 @@ public:
 
 }  // namespace
 
-void installApplicationStyle() {
+QStyle* createBaseStyle() {
+    const QStyle* drawn = QApplication::style();
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawn)) {
+        drawn = proxy->baseStyle();
+    }
     // Qt 6.8 picks its windows11 style on Windows 11, with other shapes and the system's dark
     // colours; the windows keep the windowsvista look and light colours they had with Qt 6.4.
-    QStyle* base = nullptr;
-    if (QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) ==
-        0) {
-        base = QStyleFactory::create(QStringLiteral("windowsvista"));
+    QString name = drawn->name();
+    if (name.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0) {
+        name = QStringLiteral("windowsvista");
     }
-    QApplication::setStyle(new NamedFormatStyle(base));
+    return QStyleFactory::create(name);
 }
 
-void choosePlatformOptions() {
-#ifdef Q_OS_WIN
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "windows") {
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi:darkmode=0");
-    }
-#endif
+void installApplicationStyle() {
+    QApplication::setStyle(new NamedFormatStyle(createBaseStyle()));
 }
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
+#include "toolkit/application_style.h"
 #include "toolkit/geometry.h"
 
 namespace toolkit {
@@ -15,6 +16,8 @@ constexpr int kWindowsIndicator = 13;
 
 class IndicatorFitsStyle : public QProxyStyle {
 public:
+    explicit IndicatorFitsStyle(QStyle* base) : QProxyStyle(base) {}
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
@@ -29,7 +32,7 @@ public:
 QStyle* indicatorFitsStyle() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new IndicatorFitsStyle;
+        style = new IndicatorFitsStyle(createBaseStyle());
         style->setParent(qApp);  // one for all boxes, gone with the application
     }
     return style;

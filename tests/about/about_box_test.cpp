@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -83,6 +84,7 @@ private slots:
     void keepsThePortraitAboveTheDescription();
     void opensCentredOverTheMainWindow();
     void drawsTheEtchedRule();
+    void everyLineStandsClear();
     void focusStartsOnOkAndFollowsTheTabOrder();
     void closes_data();
     void closes();
@@ -205,7 +207,7 @@ void AboutBoxTest::placesItsControls_data() {
     // Twips / 15, the picture box at the portrait's own 92 × 120.
     QTest::newRow("picIcon") << "picIcon" << QRect(8, 16, 92, 120);
     QTest::newRow("lblVersion") << "lblVersion" << QRect(128, 52, 259, 15);
-    QTest::newRow("lblDescription") << "lblDescription" << QRect(96, 80, 259, 78);
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(96, 80, 279, 78);
     QTest::newRow("cmdOK") << "cmdOK" << QRect(275, 175, 100, 23);
     QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(276, 205, 99, 23);
 }
@@ -253,6 +255,63 @@ void AboutBoxTest::drawsTheEtchedRule() {
     QCOMPARE(image.pixelColor(376, 163), grey);
     QCOMPARE(image.pixelColor(376, 165), white);
     QCOMPARE(image.pixelColor(378, 163), background);
+}
+
+namespace {
+
+// Where a label's text, as its own font wraps it at the label's width, starts each line.
+QList<int> lineStarts(const QLabel* label, int width) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    return starts;
+}
+
+}  // namespace
+
+// Each label's text, measured with the label's own font and wrapped at its width, fits the label
+// and keeps clear of the other label's, and breaks only at its blanks: with SimSun's 12-pixel
+// characters, and Wine's stand-in for it on a Chinese system, the description's first line is
+// 270 pixels wide, and its last character 算 must not go down to the next. Measured apart from
+// the drawing, at the scale the test runs at (CTest: 1 and 2).
+void AboutBoxTest::everyLineStandsClear() {
+    AboutBox* box = openBox();
+    QCOMPARE(box->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    QList<QPair<QString, QRect>> texts;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        const QString& name = label->objectName();
+        const QRect room = label->contentsRect().translated(label->pos());
+        const QRect text = label->fontMetrics().boundingRect(
+            QRect(room.topLeft(), QSize(room.width(), 10 * room.height())),
+            int(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(room.contains(text), qPrintable(QStringLiteral("%1: text %2×%3 in %4×%5")
+                                                     .arg(name)
+                                                     .arg(text.width())
+                                                     .arg(text.height())
+                                                     .arg(room.width())
+                                                     .arg(room.height())));
+        for (const auto& [other, otherText] : texts) {
+            QVERIFY2(!text.intersects(otherText),
+                     qPrintable(name + QStringLiteral(" over ") + other));
+        }
+        texts.append({name, text});
+        for (const int start : lineStarts(label, room.width()).mid(1)) {
+            QVERIFY2(label->text().at(start - 1).isSpace(),
+                     qPrintable(QStringLiteral("%1: a line starts at character %2 of %3")
+                                    .arg(name)
+                                    .arg(start)
+                                    .arg(label->text().size())));
+        }
+    }
+    QCOMPARE(texts.size(), 2);
 }
 
 void AboutBoxTest::focusStartsOnOkAndFollowsTheTabOrder() {

@@ -16,6 +16,7 @@
 #include "main_window/main_window.h"
 #include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
+#include "toolkit/platform_options.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    toolkit::choosePlatformOptions();
+    toolkit::choosePlatformOptions(argc, argv);
     QApplication app(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: pvcalc_screenshots OUTPUT_DIRECTORY [SUFFIX]\n");

@@ -33,13 +33,6 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-# Wine as a Chinese Windows: its ANSI code page follows the Unix locale, 936 for zh_CN, in which
-# the shortcut and the registry keep their Chinese paths. The locale is made here, not installed.
-mkdir -p "$work/locale"
-localedef -i zh_CN -f UTF-8 "$work/locale/zh_CN.UTF-8" ||
-    { echo "FAIL: cannot make the zh_CN.UTF-8 locale (Debian package locales)"; exit 1; }
-wine() { env LOCPATH="$work/locale" LC_ALL=zh_CN.UTF-8 wine "$@"; }
-wineboot() { env LOCPATH="$work/locale" LC_ALL=zh_CN.UTF-8 wineboot "$@"; }
 pvcalc_make_prefix "$prefix"
 drive_c=$prefix/drive_c
 

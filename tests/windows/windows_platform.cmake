@@ -20,3 +20,8 @@ foreach(entry ${windows_platform_tests})
     ENVIRONMENT QT_QPA_PLATFORM=windows LABELS windows-platform RESOURCE_LOCK display
     TIMEOUT 300)
 endforeach()
+# The About box's lines at twice the scale, where the system draws the text.
+add_test(NAME about_box_lines_at_scale_2.windows_platform COMMAND about_box_tests everyLineStandsClear)
+set_tests_properties(about_box_lines_at_scale_2.windows_platform PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=2" LABELS windows-platform
+  RESOURCE_LOCK display TIMEOUT 300)

@@ -39,4 +39,4 @@ if [ "${QT_QPA_PLATFORM:-}" = windows ] && [ -z "${DISPLAY:-}" ]; then
     echo "wine_run.sh: the windows platform needs an X display (run under xvfb-run)" >&2
     exit 1
 fi
-exec wine "$@"
+exec env "${pvcalc_wine_locale[@]}" wine "$@"
