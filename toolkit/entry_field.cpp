@@ -20,6 +20,12 @@ bool holdsLineBreakOrTab(const QString& text) {
            text.contains(QLatin1Char('\t'));
 }
 
+// Office programs redo with Ctrl+Y on Linux as on Windows; Qt's Redo there is Ctrl+Shift+Z alone.
+bool isRedo(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Redo) ||
+           QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
 }  // namespace
 
 EntryField::EntryField(QWidget* parent) : EntryField(QString(), parent) {}
@@ -41,6 +47,12 @@ void EntryField::replaceText(const QString& text) {
 
 void EntryField::joinEdit(std::shared_ptr<JointEdit> edit) {
     jointEdit_ = std::move(edit);
+}
+
+void EntryField::undoOrRedo(bool back) {
+    if (!stepJointEdit(back)) {
+        back ? undo() : redo();
+    }
 }
 
 bool EntryField::stepJointEdit(bool back) {
@@ -78,8 +90,8 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if ((event->matches(QKeySequence::Undo) && stepJointEdit(true)) ||
-        (event->matches(QKeySequence::Redo) && stepJointEdit(false))) {
+    if (event->matches(QKeySequence::Undo) || isRedo(event)) {
+        undoOrRedo(event->matches(QKeySequence::Undo));
         event->accept();
         return;
     }
@@ -180,11 +192,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
         } else if (caption == QLineEdit::tr("&Undo") || caption == QLineEdit::tr("&Redo")) {
             const bool back = caption == QLineEdit::tr("&Undo");
             disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this, [this, back] {
-                if (!stepJointEdit(back)) {
-                    back ? undo() : redo();
-                }
-            });
+            connect(action, &QAction::triggered, this, [this, back] { undoOrRedo(back); });
         }
     }
     menu->popup(event->globalPos());

@@ -58,6 +58,9 @@ private:
 
     // The one road of pasted text.
     void paste(const QString& text, Into into);
+    // Undo (back) or Redo, by key or menu: of the joint edit the field holds, else the field's
+    // own.
+    void undoOrRedo(bool back);
     // Undo (back) or Redo of the joint edit the field holds; false where it holds none that can
     // go that way.
     bool stepJointEdit(bool back);

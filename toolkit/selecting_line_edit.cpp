@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <utility>
 
 namespace toolkit {
@@ -23,10 +24,22 @@ SelectingLineEdit::SelectingLineEdit(const QString& text, QWidget* parent)
     // A text set while the user is elsewhere (a paste spread over the fields, Reset) is not
     // being edited: its start is what the box shows.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus()) {
+        if (!handlingUsersInput_ && !hasFocus()) {
             setCursorPosition(0);
         }
     });
+}
+
+// Qt hands a window's keys to its focus widget even where it does not count the window as the
+// active one, as without a window manager, and there hasFocus() is false: a change made while
+// the field handles the user's own input is the user's edit, whatever hasFocus() says.
+bool SelectingLineEdit::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    // The release of a middle click pastes.
+    const bool usersInput = type == QEvent::KeyPress || type == QEvent::InputMethod ||
+                            type == QEvent::MouseButtonRelease;
+    const QScopedValueRollback handling(handlingUsersInput_, handlingUsersInput_ || usersInput);
+    return QLineEdit::event(event);
 }
 
 void SelectingLineEdit::selectWhole() {

@@ -18,6 +18,7 @@ public:
     explicit SelectingLineEdit(const QString& text, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +41,8 @@ private:
     // The press that gave the focus places the caret after the focus event: select after it, at
     // once, so that keys typed before the program has caught up still replace the old value.
     bool selectAfterPress_ = false;
+    // While the field handles a key, an input method's text or a click of the user's.
+    bool handlingUsersInput_ = false;
     // From the press that gave the focus to its release, unless the pointer moved to select: the
     // selection is the field's own, not one the user made.
     bool focusingClick_ = false;

@@ -1,9 +1,11 @@
 // Form1 and the real clipboard of an X server: another program (xclip) owns the text, the keys
 // and clicks come through the server (xdotool), and what the window copies is read back by
-// xclip as a spreadsheet would get it; text is dragged in from another program over XDND. Run
-// under Xvfb with QT_QPA_PLATFORM=xcb.
+// xclip as a spreadsheet would get it; text is dragged in from another program over XDND; Redo
+// by the keys of Linux's own key scheme, which the offscreen platform does not use. Run under
+// Xvfb with QT_QPA_PLATFORM=xcb.
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include "form1_test_support.h"
@@ -149,6 +151,65 @@ private slots:
         length->setFocus(Qt::TabFocusReason);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
         QTRY_COMPARE(length->text(), QStringLiteral("1000"));
+    }
+
+    // Ctrl+Y redoes as Ctrl+Shift+Z does, as in office programs on Windows and on Linux, whose
+    // Redo in Qt is Ctrl+Shift+Z alone: in Form1's fields and the sheet's cells, a typed number
+    // and a paste spread over two fields, the spread redone from the field not pasted into.
+    void redoKeys_data() {
+        QTest::addColumn<QString>("redo");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("spread");
+        for (const char* redo : {"ctrl+y", "ctrl+shift+z"}) {
+            for (const char* window : {"Form1", "sheet"}) {
+                QTest::addRow("%s, %s, typed", redo, window) << redo << window << false;
+                QTest::addRow("%s, %s, spread paste", redo, window) << redo << window << true;
+            }
+        }
+    }
+    void redoKeys() {
+        QFETCH(QString, redo);
+        QFETCH(QString, window);
+        QFETCH(bool, spread);
+        const Form1& form = *form_;
+        // The field edited and the next one in the Enter order: D and d, or cells 3 and 2.
+        QLineEdit* first = form.field("Text1");
+        QLineEdit* second = form.field("Text2");
+        QPointer<QWidget> sheet;
+        if (window == QLatin1String("sheet")) {
+            form.choose("mwz");
+            sheet = form1_test::shownTopLevels(QStringLiteral("FORM2")).value(0);
+            QVERIFY(sheet);
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QString::number(sheet->winId())}));
+            QTRY_VERIFY(sheet->isActiveWindow());
+            first = form1_test::child<QLineEdit>(sheet, QStringLiteral("Text3"));
+            second = form1_test::child<QLineEdit>(sheet, QStringLiteral("Text2"));
+        }
+        const auto closeSheet = qScopeGuard([&sheet] { delete sheet.data(); });
+        const auto texts = [&] { return QStringList{first->text(), second->text()}; };
+        first->setText(QStringLiteral("219"));
+        second->setText(QStringLiteral("200"));
+        const QStringList before = texts();
+        first->setFocus(Qt::TabFocusReason);
+        const QStringList edited = spread ? QStringList{"12.5", "3.75"} : QStringList{"7", "200"};
+        if (spread) {
+            QVERIFY(offer("clipboard", QStringLiteral("12.5\n3.75\n")));
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}));
+        } else {
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("7")}));
+        }
+        QTRY_COMPARE(texts(), edited);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTRY_COMPARE(texts(), before);
+        QLineEdit* redoIn = spread ? second : first;
+        redoIn->setFocus(Qt::TabFocusReason);
+        QVERIFY(xdotool({QStringLiteral("key"), redo}));
+        QTRY_COMPARE(texts(), edited);
+        // With nothing left to redo the key changes nothing, and types no letter.
+        QVERIFY(xdotool({QStringLiteral("key"), redo, QStringLiteral("8")}));
+        QTRY_COMPARE(redoIn->text(), edited[redoIn == first ? 0 : 1] + QStringLiteral("8"));
     }
 
     // Click into the result and Ctrl+C: the whole result; Ctrl+Shift+C: the calculation, as

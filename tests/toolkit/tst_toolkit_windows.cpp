@@ -316,6 +316,39 @@ private slots:
         QCOMPARE(edit->text(), typed);
     }
 
+    // Without a window manager the X server hands a window its keys by the pointer while Qt
+    // takes no window for the active one: the field gets the keys and an input method's text
+    // without having Qt's focus, and they go in in the order typed.
+    void typedWhereQtTakesNoWindowForActive_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("keys") << "keys";
+        QTest::newRow("input method") << "input method";
+    }
+    void typedWhereQtTakesNoWindowForActive() {
+        QFETCH(QString, how);
+        QWidget window;
+        new QLineEdit(&window);
+        auto* field = new toolkit::EntryField(&window);
+        field->move(0, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(nullptr);
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(window.focusWidget(), field);
+        QVERIFY(!field->hasFocus());
+        for (const QString& part :
+             {QStringLiteral("-3"), QStringLiteral(".5"), QStringLiteral("kg")}) {
+            if (how == QLatin1String("keys")) {
+                QTest::keyClicks(field, part);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(part);
+                QApplication::sendEvent(field, &commit);
+            }
+        }
+        QCOMPARE(field->text(), QStringLiteral("-3.5kg"));
+    }
+
     // A number wider than its field shows from its start, sign and all, whenever the user is not
     // typing in it: a field scrolled to its end would read as another number.
     void longNumberShowsItsStart_data() {
