@@ -125,8 +125,7 @@ TEST(HtmlClipboardHeader, OffsetsNameTheDocumentAndTheFragment) {
             return static_cast<std::size_t>(std::stoul(header.at(name)));
         };
         EXPECT_EQ(offset("StartHTML"), at);
-        EXPECT_EQ(text.substr(offset("StartHTML"), offset("EndHTML") - offset("StartHTML")),
-                  html);
+        EXPECT_EQ(text.substr(offset("StartHTML"), offset("EndHTML") - offset("StartHTML")), html);
         EXPECT_EQ(offset("EndHTML"), text.size());
         const std::string fragment =
             text.substr(offset("StartFragment"), offset("EndFragment") - offset("StartFragment"));

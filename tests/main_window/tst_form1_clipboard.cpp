@@ -456,8 +456,9 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("sylk");
-        const QByteArray whole("ID;PPVCALC;N;E\r\nP;P0.0000000\r\nC;Y1;X1;K49.3701415\r\n"
-                               "F;P0;FG0G;Y1;X1\r\nE\r\n");
+        const QByteArray whole(
+            "ID;PPVCALC;N;E\r\nP;P0.0000000\r\nC;Y1;X1;K49.3701415\r\n"
+            "F;P0;FG0G;Y1;X1\r\nE\r\n");
         const QByteArray digits(
             "ID;PPVCALC;N;E\r\nP;P0\r\nC;Y1;X1;K3701\r\nF;P0;FG0G;Y1;X1\r\nE\r\n");
         for (const char* road : {"keys", "menu"}) {
@@ -489,8 +490,8 @@ private slots:
             }));
         }
         QCOMPARE(QApplication::clipboard()->text(), result->text().mid(start, length));
-        QCOMPARE(QApplication::clipboard()->mimeData()->data(QStringLiteral(
-                     "application/x-openoffice-sylk;windows_formatname=\"Sylk\"")),
+        QCOMPARE(QApplication::clipboard()->mimeData()->data(
+                     QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\"")),
                  sylk);
     }
 

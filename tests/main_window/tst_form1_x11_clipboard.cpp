@@ -78,9 +78,8 @@ QHash<QPoint, SylkCell> sylkCells(const QByteArray& sylk) {
             else if (f.startsWith(QLatin1Char('Y')))
                 at.setY(f.mid(1).toInt());
             else if (fields[0] == QLatin1String("C") && f.startsWith(QLatin1Char('K')))
-                cell = f.startsWith(QStringLiteral("K\""))
-                           ? SylkCell{f.mid(2).chopped(1), true, {}}
-                           : SylkCell{f.mid(1), false, {}};
+                cell = f.startsWith(QStringLiteral("K\"")) ? SylkCell{f.mid(2).chopped(1), true, {}}
+                                                           : SylkCell{f.mid(1), false, {}};
             else if (fields[0] == QLatin1String("F") && f.startsWith(QLatin1Char('P')))
                 format = formats.value(f.mid(1).toInt());
         }
