@@ -27,6 +27,7 @@
 #include "core/plausibility.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/announcer.h"
+#include "toolkit/copied_data.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/field_chain.h"
@@ -190,6 +191,7 @@ void MainWindow::connectHandlers() {
 
 // The line edit's own menu, and the calculation below it.
 void MainWindow::buildResultMenu() {
+    toolkit::copySelectionAsText(Text5);
     toolkit::giveOutWholeNumber(Text5);
     Text5->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text5, &QWidget::customContextMenuRequested, this, &MainWindow::showResultMenu);
@@ -197,6 +199,7 @@ void MainWindow::buildResultMenu() {
 
 void MainWindow::showResultMenu(const QPoint& at) {
     QMenu* menu = Text5->createStandardContextMenu();
+    toolkit::copySelectionAsText(menu, Text5);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("resultMenu"));
     menu->addSeparator();

@@ -140,11 +140,7 @@ void FieldChain::copyCalculation() {
             QStringLiteral("请先按 %1，再复制整个计算").arg(window_.computeButton->text()));
         return;
     }
-    std::vector<core::TableRow> table;
-    for (const CopiedRow& row : *rows) {
-        table.push_back({utf8(row.caption), utf8(row.value), utf8(row.unit)});
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(table)));
+    QGuiApplication::clipboard()->setMimeData(copiedTable(*rows));
     tell(QStringLiteral("已复制整个计算"));
 }
 

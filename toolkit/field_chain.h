@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/copied_data.h"
+
 class QPushButton;
 class QWidget;
 
@@ -20,13 +22,6 @@ namespace toolkit {
 
 class EntryField;
 class Hint;
-
-// One row of a copied calculation: "圆柱体外径（D）", "219", "mm".
-struct CopiedRow {
-    QString caption;
-    QString value;
-    QString unit;
-};
 
 // The values of a pasted or dropped text, each as it enters a field: cleaned, so that the field
 // shows what it reads, and with one comma convention for the whole paste.

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "toolkit/copied_data.h"
+
 namespace toolkit {
 namespace {
 
@@ -35,7 +37,8 @@ protected:
                 return false;  // the field's own copy
             }
             if (!text.isEmpty()) {
-                QGuiApplication::clipboard()->setText(selected.isEmpty() ? text : selected);
+                QGuiApplication::clipboard()->setMimeData(
+                    copiedText(selected.isEmpty() ? text : selected));
             }
             return true;
         }

@@ -449,6 +449,52 @@ private slots:
         QCOMPARE(rows[5][1].toDouble(), form.field("Text5")->text().toDouble());
     }
 
+    // The field's own copy of a selection in the result, by Ctrl+C or its menu's Copy: the plain
+    // text as selected, and a SYLK cell beside it where the selection is a number as shown.
+    void selectionCopiesAsACell_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("sylk");
+        const QByteArray whole(
+            "ID;PPVCALC;N;E\r\nP;P0.0000000\r\nC;Y1;X1;K49.3701415\r\n"
+            "F;P0;FG0G;Y1;X1\r\nE\r\n");
+        const QByteArray digits(
+            "ID;PPVCALC;N;E\r\nP;P0\r\nC;Y1;X1;K3701\r\nF;P0;FG0G;Y1;X1\r\nE\r\n");
+        for (const char* road : {"keys", "menu"}) {
+            QTest::addRow("%s, the whole number", road) << road << 0 << 10 << whole;
+            QTest::addRow("%s, digits after the point", road) << road << 3 << 4 << digits;
+            QTest::addRow("%s, up to the point", road) << road << 0 << 3 << QByteArray();
+        }
+    }
+    void selectionCopiesAsACell() {
+        QFETCH(QString, road);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QByteArray, sylk);
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        form.button("Command1")->click();
+        QLineEdit* result = form.field("Text5");
+        QCOMPARE(result->text(), QStringLiteral("49.3701415"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        result->setFocus(Qt::TabFocusReason);
+        result->setSelection(start, length);
+        if (road == "keys") {
+            QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            emit result->customContextMenuRequested(result->rect().center());
+            QVERIFY(triggerMenuItem([](const QAction* item) {
+                return item->text().startsWith(QLineEdit::tr("&Copy"));
+            }));
+        }
+        QCOMPARE(QApplication::clipboard()->text(), result->text().mid(start, length));
+        QCOMPARE(QApplication::clipboard()->mimeData()->data(
+                     QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\"")),
+                 sylk);
+    }
+
     // New inputs beside an old result are no calculation: nothing is copied, and the note says
     // what to do.
     void staleCalculationIsNotCopied() {

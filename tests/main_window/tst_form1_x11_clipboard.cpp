@@ -5,6 +5,9 @@
 // Xvfb with QT_QPA_PLATFORM=xcb.
 
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -19,13 +22,97 @@ using x11_test::run;
 using x11_test::taken;
 using x11_test::xdotool;
 
+namespace {
+
+const QString kSylk = QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\"");
+const QString kHtml =
+    QStringLiteral("application/x-openoffice-html-simple;windows_formatname=\"HTML Format\"");
+
+// What the clipboard's owner gives for `target` ("TARGETS" for the list of them).
+QByteArray clipboardAs(const QString& target) {
+    QByteArray data;
+    run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+         QStringLiteral("-t"), target},
+        {}, &data);
+    return data;
+}
+
+struct SylkCell {
+    QString value;   // as written after K, quotes and doubled ';' undone
+    bool text;       // quoted
+    QString format;  // the P record the cell's F record names; empty if none
+};
+
+// SYLK as a spreadsheet reads it: records a line, fields after ';' (";;" inside a quoted text
+// is one ';'), C records placing a cell at X;Y, F records a format of the P list on one.
+QHash<QPoint, SylkCell> sylkCells(const QByteArray& sylk) {
+    QHash<QPoint, SylkCell> cells;
+    QStringList formats;
+    for (const QString& line : QString::fromUtf8(sylk).split(QStringLiteral("\r\n"))) {
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == QLatin1Char('"')) {
+                quoted = !quoted;
+            } else if (c == QLatin1Char(';') && quoted && line.mid(i, 2) == QStringLiteral(";;")) {
+                ++i;
+            } else if (c == QLatin1Char(';') && !(quoted && i + 1 < line.size())) {
+                fields << field;
+                field.clear();
+                continue;
+            }
+            field += c;
+        }
+        fields << field;
+        if (fields[0] == QLatin1String("P")) {
+            formats << fields.value(1).mid(1);
+            continue;
+        }
+        QPoint at;
+        std::optional<SylkCell> cell;
+        QString format;
+        for (const QString& f : fields.mid(1)) {
+            if (f.startsWith(QLatin1Char('X')))
+                at.setX(f.mid(1).toInt());
+            else if (f.startsWith(QLatin1Char('Y')))
+                at.setY(f.mid(1).toInt());
+            else if (fields[0] == QLatin1String("C") && f.startsWith(QLatin1Char('K')))
+                cell = f.startsWith(QStringLiteral("K\"")) ? SylkCell{f.mid(2).chopped(1), true, {}}
+                                                           : SylkCell{f.mid(1), false, {}};
+            else if (fields[0] == QLatin1String("F") && f.startsWith(QLatin1Char('P')))
+                format = formats.value(f.mid(1).toInt());
+        }
+        if (cell)
+            cells[at] = *cell;
+        if (!format.isEmpty())
+            cells[at].format = format;
+    }
+    return cells;
+}
+
+// The decimals a number format shows: "0.0000000" 7.
+int decimalsOf(const QString& format) {
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(format.mid(point + 1).count(QLatin1Char('0')));
+}
+// The decimals a number shows: "49.3701415" 7.
+int decimalsShown(const QString& shown) {
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
+}
+
+}  // namespace
+
 class Form1X11ClipboardTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "run on an X server with QT_QPA_PLATFORM=xcb");
-        for (const char* tool : {"xclip", "xdotool"}) {
+        for (const char* tool : {"xclip", "xdotool", "python3"}) {
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
         }
     }
@@ -254,6 +341,98 @@ private slots:
         QCOMPARE(worked.size(), 2);
         QCOMPARE(worked[0], QStringLiteral("计算式"));
         QVERIFY(worked[1].endsWith(QStringLiteral("= 49.3701415 kg")));
+    }
+
+    // What a spreadsheet takes of a copy: the number shown, read back from the SYLK cell and
+    // from the HTML table's cells through a reader of their own, with a format that shows its
+    // decimals; the plain text stays as it was, and no text/html that would bring Calc's import
+    // dialog is offered.
+    void copiesCellsThatReadAsShown() {
+        const Form1& form = *form_;
+        form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
+        QLineEdit* result = form.field("Text5");
+        const QString shown = result->text();
+        QCOMPARE(shown, QStringLiteral("49.3701415"));
+
+        // Ctrl+C on the whole result, then on a selection of it, the field's own copy.
+        for (const bool selection : {false, true}) {
+            QVERIFY(offer("clipboard", QStringLiteral("other")));
+            result->setFocus(Qt::TabFocusReason);
+            if (selection)
+                result->selectAll();
+            else
+                result->deselect();
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")}));
+            QTRY_COMPARE(taken("clipboard"), shown);
+            const QByteArray targets = clipboardAs(QStringLiteral("TARGETS"));
+            QVERIFY2(targets.split('\n').contains(kSylk.toUtf8()), targets.constData());
+            QVERIFY2(!targets.contains("text/html"), targets.constData());
+            const QHash<QPoint, SylkCell> cells = sylkCells(clipboardAs(kSylk));
+            QCOMPARE(cells.size(), 1);
+            const SylkCell cell = cells.value(QPoint(1, 1));
+            QVERIFY(!cell.text);
+            QCOMPARE(cell.value.toDouble(), shown.toDouble());
+            QCOMPARE(decimalsOf(cell.format), 7);
+        }
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")}));
+        QTRY_VERIFY(taken("clipboard").startsWith(QStringLiteral("圆桶重量\n")));
+        const QString plain = taken("clipboard");
+        QList<QStringList> rows;
+        for (const QString& line : plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            rows << line.split(QLatin1Char('\t'));
+        QCOMPARE(rows.size(), 8);
+        QCOMPARE(rows[5], (QStringList{QStringLiteral("计算结果"), shown, QStringLiteral("kg")}));
+        const QByteArray targets = clipboardAs(QStringLiteral("TARGETS"));
+        QVERIFY2(!targets.contains("text/html"), targets.constData());
+
+        // Each of the plain text's cells, as a SYLK and as an HTML cell: a number where the
+        // text is one, with its value and decimals, the same text otherwise.
+        const QHash<QPoint, SylkCell> sylk = sylkCells(clipboardAs(kSylk));
+        QProcess reader;
+        reader.start(QStringLiteral("python3"), {QStringLiteral(PVCALC_READ_HTML_CELLS)});
+        QVERIFY(reader.waitForStarted(5000));
+        reader.write(clipboardAs(kHtml));
+        reader.closeWriteChannel();
+        QVERIFY(reader.waitForFinished(10000));
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+        QList<QJsonArray> html;
+        for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty())
+                html << QJsonDocument::fromJson(line).array();
+        }
+        QCOMPARE(html.size(), rows.size());
+        int numbers = 0;
+        for (int y = 0; y < rows.size(); ++y) {
+            QCOMPARE(html[y].size(), 3);
+            for (int x = 0; x < 3; ++x) {
+                const QString text = rows[y].value(x);
+                const QJsonObject cell = html[y][x].toObject();
+                QCOMPARE(cell.value(QStringLiteral("text")).toString(), text);
+                const SylkCell sylkCell = sylk.value(QPoint(x + 1, y + 1));
+                bool number = false;
+                const double value = text.toDouble(&number);
+                if (text.isEmpty()) {
+                    QVERIFY(!sylk.contains(QPoint(x + 1, y + 1)));
+                } else if (!number) {
+                    QVERIFY(!cell.contains(QStringLiteral("sdval")));
+                    QVERIFY(sylkCell.text);
+                    QCOMPARE(sylkCell.value, text);
+                } else {
+                    ++numbers;
+                    QCOMPARE(cell.value(QStringLiteral("sdval")).toString().toDouble(), value);
+                    const QStringList sdnum =
+                        cell.value(QStringLiteral("sdnum")).toString().split(QLatin1Char(';'));
+                    QCOMPARE(sdnum.value(0), QStringLiteral("1033"));
+                    QCOMPARE(decimalsOf(sdnum.value(2)), decimalsShown(text));
+                    QVERIFY(!sylkCell.text);
+                    QCOMPARE(sylkCell.value.toDouble(), value);
+                    QCOMPARE(decimalsOf(sylkCell.format), decimalsShown(text));
+                }
+            }
+        }
+        QCOMPARE(numbers, 4);  // D, d, L and the result
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -13,6 +14,14 @@
 #include "total_weight/total_weight_sheet.h"
 
 using CellTexts = QMap<int, QString>;  // cell number → text; cells not named stay empty
+
+namespace {
+// What a spreadsheet reads as cells, the locale's decimal mark aside.
+QByteArray copiedSylk() {
+    return QApplication::clipboard()->mimeData()->data(
+        QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\""));
+}
+}  // namespace
 
 class SheetClipboardTest : public QObject {
     Q_OBJECT
@@ -169,6 +178,8 @@ void SheetClipboardTest::sumCopiesOutWhole() {
     QCOMPARE(QApplication::focusWidget(), display);
     QTest::keyClick(display, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4.93701415E+18"));
+    QCOMPARE(copiedSylk(), QByteArray("ID;PPVCALC;N;E\r\nP;P0.00000000E+00\r\n"
+                                      "C;Y1;X1;K4.93701415E+18\r\nF;P0;FG0G;Y1;X1\r\nE\r\n"));
     QTest::mouseDClick(display, Qt::LeftButton, {}, QPoint(display->width() - 10, 10));
     QCOMPARE(display->selectedText(), QStringLiteral("4.93701415E+18"));
 }
@@ -198,6 +209,10 @@ void SheetClipboardTest::sheetCopiesOut() {
                                       {"合计", "1216.25", "公斤"}};
     QCOMPARE(rows, expected);
     QCOMPARE(rows.last()[1], label("Label101")->text());
+    const QByteArray sylk = copiedSylk();
+    QVERIFY2(sylk.contains("\r\nC;Y5;X2;K1216.25\r\nF;P"), sylk.constData());
+    QVERIFY2(sylk.contains("\r\nC;Y3;X1;K3\r\n"), sylk.constData());
+    QVERIFY2(sylk.contains("\r\nC;Y5;X1;K\"合计\"\r\n"), sylk.constData());
 }
 
 PVCALC_TEST_MAIN(SheetClipboardTest)
