@@ -53,20 +53,24 @@ bool EntryField::stepJointEdit(bool back) {
     return true;
 }
 
-void EntryField::paste(const QString& text, Into into) {
-    if (isReadOnly() || text.isEmpty()) {
-        return;
+EntryField::Taken EntryField::paste(const QMimeData* pasted, Into into) {
+    if (isReadOnly() || !pasted || !pasted->hasText()) {
+        return Taken::Nothing;
     }
-    const QStringList entered = enteredValues(text);
+    const QStringList entered = enteredValues(*pasted);
     if (entered.size() > 1) {
         emit valuesPasted(entered);
-    } else if (entered.front().isEmpty()) {
-        return;
-    } else if (into == Into::WholeField) {
+        return Taken::SeveralValues;
+    }
+    if (entered.front().isEmpty()) {
+        return Taken::Nothing;
+    }
+    if (into == Into::WholeField) {
         replaceText(entered.front());
     } else {
         insert(entered.front());
     }
+    return Taken::OneValue;
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
@@ -74,7 +78,8 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard), Into::CaretOrSelection);
+        paste(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard),
+              Into::CaretOrSelection);
         event->accept();
         return;
     }
@@ -119,14 +124,16 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     SelectingLineEdit::inputMethodEvent(&keptEvent);
     event->accept();
     if (pasted) {
-        paste(commit, Into::CaretOrSelection);
+        QMimeData committed;
+        committed.setText(commit);
+        paste(&committed, Into::CaretOrSelection);
     }
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        paste(clipboard->text(QClipboard::Selection), Into::WholeField);
+        paste(clipboard->mimeData(QClipboard::Selection), Into::WholeField);
         event->accept();
         return;
     }
@@ -150,19 +157,19 @@ void EntryField::dropEvent(QDropEvent* event) {
         SelectingLineEdit::dropEvent(event);
         return;
     }
-    const QStringList values = enteredValues(dropped->text());
-    if (values.size() > 1) {
+    switch (paste(dropped, Into::WholeField)) {
+    case Taken::SeveralValues:
+        // Spread over fields, the values are copied, never taken from where they came.
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        emit valuesPasted(values);
-        return;
-    }
-    if (values.front().isEmpty()) {
+        break;
+    case Taken::OneValue:
+        event->acceptProposedAction();
+        break;
+    case Taken::Nothing:
         event->ignore();
-        return;
+        break;
     }
-    event->acceptProposedAction();
-    replaceText(values.front());
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
@@ -174,7 +181,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
         if (caption == QLineEdit::tr("&Paste")) {
             disconnect(action, nullptr, this, nullptr);
             connect(action, &QAction::triggered, this, [this] {
-                paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+                paste(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard),
                       Into::CaretOrSelection);
             });
         } else if (caption == QLineEdit::tr("&Undo") || caption == QLineEdit::tr("&Redo")) {

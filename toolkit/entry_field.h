@@ -55,9 +55,10 @@ protected:
 private:
     friend class JointEdit;
     enum class Into { CaretOrSelection, WholeField };
+    enum class Taken { Nothing, OneValue, SeveralValues };
 
-    // The one road of pasted text.
-    void paste(const QString& text, Into into);
+    // The one road of pasted text, from the clipboard, the selection, a drop or an input method.
+    Taken paste(const QMimeData* pasted, Into into);
     // Undo (back) or Redo of the joint edit the field holds; false where it holds none that can
     // go that way.
     bool stepJointEdit(bool back);

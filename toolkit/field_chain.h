@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QMimeData;
 class QPushButton;
 class QWidget;
 
@@ -28,9 +29,10 @@ struct CopiedRow {
     QString unit;
 };
 
-// The values of a pasted or dropped text, each as it enters a field: cleaned, so that the field
-// shows what it reads, and with one comma convention for the whole paste.
-QStringList enteredValues(const QString& text);
+// The values of what is pasted or dropped, each as it enters a field: cleaned, so that the field
+// shows what it reads, and with one comma convention for the whole paste; where a spreadsheet
+// states its cells beside the text (SYLK, HTML), the numbers it states for what it shows.
+QStringList enteredValues(const QMimeData& pasted);
 // `text` without what a field shows otherwise than it reads it, or not at all: control and
 // invisible format characters.
 QString withoutInvisibles(const QString& text);
