@@ -90,6 +90,11 @@ std::optional<std::string> statedNumber(std::string_view text, char point) {
     }
     if (at != text.size())
         return std::nullopt;
+    // Beyond what a double holds no field can read it as stated.
+    const std::size_t lead = digits.find_first_not_of('0');
+    const long magnitude = pointAt - static_cast<long>(lead == std::string::npos ? 0 : lead);
+    if (lead != std::string::npos && (magnitude > 308 || magnitude < -300))
+        return std::nullopt;
     return plainDigits(negative, digits, pointAt);
 }
 

@@ -119,6 +119,8 @@ TEST(PastedTable, EntersTheNumbersTheSpreadsheetShows) {
         {"broken SYLK number, HTML read instead", enUs,
          sylk("C;X1;Y1;K2,500\nC;X1;Y2;K36999\nC;X1;Y3;K780\n"), kEnUsColumnHtml,
          {"2500", "36999", "780"}},
+        {"SYLK number beyond a double, HTML read instead", "2,500\n", sylk("C;X1;Y1;K1E+400\n"),
+         html("<TR>" + td("2500", "1033;", "2,500") + "</TR>"), {"2500"}},
         {"SYLK shape off, HTML read instead", enUs, sylk("C;X1;Y1;K2500\n"), kEnUsColumnHtml,
          {"2500", "36999", "780"}},
         {"SYLK without its end", enUs, "ID;PSCALC3\nC;X1;Y1;K2500\nC;X1;Y2;K36999\nC;X1;Y3;K780\n",
