@@ -72,6 +72,7 @@ private slots:
             owner_.kill();
             owner_.waitForFinished();
         }
+        delete sheet_.data();
         form_.reset();
     }
 
@@ -99,7 +100,8 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, sumNote);
         form_->choose("mwz");
-        TotalWeightSheet* sheet = openSheet();
+        sheet_ = openSheet();
+        TotalWeightSheet* sheet = sheet_.data();
         QVERIFY(sheet);
         QVERIFY(activate(sheet));
         QVERIFY(own("clipboard", offered));
@@ -213,6 +215,7 @@ private:
     }
 
     std::unique_ptr<Form1> form_;
+    QPointer<TotalWeightSheet> sheet_;  // a top-level window of its own, closed by the user
     QProcess owner_;
 };
 
