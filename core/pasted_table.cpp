@@ -144,9 +144,10 @@ bool showsNumber(std::string_view shown, const std::string& number) {
         return false;
     if (plainDigits(negative, digits, static_cast<long>(digits.size())) == number)
         return true;
-    const bool lastIsMark = (lastSeparator == ',' && commas == 1) ||
-                            (lastSeparator == '.' && points == 1);
-    return lastIsMark && plainDigits(negative, digits, static_cast<long>(digitsBeforeLast)) == number;
+    const bool lastIsMark =
+        (lastSeparator == ',' && commas == 1) || (lastSeparator == '.' && points == 1);
+    return lastIsMark &&
+           plainDigits(negative, digits, static_cast<long>(digitsBeforeLast)) == number;
 }
 
 // ---- SYLK
@@ -558,8 +559,8 @@ std::vector<std::string> enteredValues(const PastedFormats& pasted) {
     const std::vector<std::vector<std::string>> rows = pastedRows(pasted.text);
     // SYLK first: its numbers read alike whatever the locale.
     std::optional<StatedTable> table;
-    for (const auto& [format, read] : {std::pair{pasted.sylk, &sylkTable},
-                                       std::pair{pasted.html, &htmlTable}}) {
+    for (const auto& [format, read] :
+         {std::pair{pasted.sylk, &sylkTable}, std::pair{pasted.html, &htmlTable}}) {
         if (format.empty())
             continue;
         table = read(format);

@@ -158,17 +158,17 @@ void EntryField::dropEvent(QDropEvent* event) {
         return;
     }
     switch (paste(dropped, Into::WholeField)) {
-    case Taken::SeveralValues:
-        // Spread over fields, the values are copied, never taken from where they came.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        break;
-    case Taken::OneValue:
-        event->acceptProposedAction();
-        break;
-    case Taken::Nothing:
-        event->ignore();
-        break;
+        case Taken::SeveralValues:
+            // Spread over fields, the values are copied, never taken from where they came.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            break;
+        case Taken::OneValue:
+            event->acceptProposedAction();
+            break;
+        case Taken::Nothing:
+            event->ignore();
+            break;
     }
 }
 

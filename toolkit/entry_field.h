@@ -6,8 +6,8 @@
 // a drag and drop) takes one road: a single value enters cleaned, so that the field shows what
 // it reads; several values (a spreadsheet's row or column) go to the window, which alone knows
 // the order of its fields. A spreadsheet's numbers are read from the formats it offers beside
-// the text, where it offers them. A paste goes in at the caret or over the selection, as the keys and
-// the menu always do; a drop and a middle click, aimed with the pointer, replace the number.
+// the text, where it offers them. A paste goes in at the caret or over the selection, as the keys
+// and the menu always do; a drop and a middle click, aimed with the pointer, replace the number.
 // Typed text keeps control and invisible format characters out too.
 
 #include <QPointer>

@@ -68,9 +68,8 @@ QByteArray offered(const QMimeData& pasted, const QStringList& names) {
 
 QStringList enteredValues(const QMimeData& pasted) {
     // As LibreOffice names them on X11, and as Qt names Windows' registered formats.
-    static const QStringList kSylk{
-        QStringLiteral("application/x-openoffice-sylk"),
-        QStringLiteral("application/x-qt-windows-mime;value=\"Sylk\"")};
+    static const QStringList kSylk{QStringLiteral("application/x-openoffice-sylk"),
+                                   QStringLiteral("application/x-qt-windows-mime;value=\"Sylk\"")};
     static const QStringList kHtml{
         QStringLiteral("text/html"), QStringLiteral("application/x-openoffice-html-simple"),
         QStringLiteral("application/x-qt-windows-mime;value=\"HTML Format\"")};

@@ -220,12 +220,15 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         for (const char* road :
              {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method's paste"}) {
-            QTest::addRow("%s, a column", road) << road << "12.5\n1200\n3.75\n" << QByteArray()
-                                                << QStringList{"12.5", "1200", "3.75"};
-            QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n" << QByteArray()
-                                                 << QStringList{"1200.5", "200", "1000"};
-            QTest::addRow("%s, one cell of a row", road) << road << "1200\t\n" << QByteArray()
-                                                         << QStringList{"1200", "200", "1000"};
+            QTest::addRow("%s, a column", road)
+                << road << "12.5\n1200\n3.75\n"
+                << QByteArray() << QStringList{"12.5", "1200", "3.75"};
+            QTest::addRow("%s, one value", road)
+                << road << "\u202D1,200.5\u202C\n"
+                << QByteArray() << QStringList{"1200.5", "200", "1000"};
+            QTest::addRow("%s, one cell of a row", road)
+                << road << "1200\t\n"
+                << QByteArray() << QStringList{"1200", "200", "1000"};
         }
         // An input method commits text alone.
         for (const char* road : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
@@ -234,7 +237,8 @@ private slots:
                 << QByteArray("ID;PSCALC3\r\nC;X1;Y1;K1200.5\r\nC;X1;Y2;K219.5\r\nE\r\n")
                 << QStringList{"1200.5", "219.5", "1000"};
             QTest::addRow("%s, an en-US cell with its SYLK", road)
-                << road << "2,500\n" << QByteArray("ID;PSCALC3\r\nC;X1;Y1;K2500\r\nE\r\n")
+                << road << "2,500\n"
+                << QByteArray("ID;PSCALC3\r\nC;X1;Y1;K2500\r\nE\r\n")
                 << QStringList{"2500", "200", "1000"};
         }
     }

@@ -39,15 +39,15 @@ QString html(const QString& rows) {
 const QString kWeightsText = QStringLiteral("2,500\n36,999\n780\n");
 const QString kWeightsSylk =
     sylk(QStringLiteral("C;X1;Y1;K2500\r\nC;X1;Y2;K36999\r\nC;X1;Y3;K780\r\n"));
-const QString kWeightsHtml = html(QStringLiteral(
-    "<TR><TD ALIGN=RIGHT SDVAL=\"2500\" SDNUM=\"1033;1033;#,##0\">2,500</TD></TR>"
-    "<TR><TD ALIGN=RIGHT SDVAL=\"36999\" SDNUM=\"1033;1033;#,##0\">36,999</TD></TR>"
-    "<TR><TD ALIGN=RIGHT SDVAL=\"780\" SDNUM=\"1033;1033;#,##0\">780</TD></TR>"));
+const QString kWeightsHtml = html(
+    QStringLiteral("<TR><TD ALIGN=RIGHT SDVAL=\"2500\" SDNUM=\"1033;1033;#,##0\">2,500</TD></TR>"
+                   "<TR><TD ALIGN=RIGHT SDVAL=\"36999\" SDNUM=\"1033;1033;#,##0\">36,999</TD></TR>"
+                   "<TR><TD ALIGN=RIGHT SDVAL=\"780\" SDNUM=\"1033;1033;#,##0\">780</TD></TR>"));
 const QString kDimensionsText = QStringLiteral("1.200,5\n219,5\n");
 const QString kDimensionsSylk = sylk(QStringLiteral("C;X1;Y1;K1200.5\r\nC;X1;Y2;K219.5\r\n"));
-const QString kDimensionsHtml = html(QStringLiteral(
-    "<TR><TD SDVAL=\"1200,5\" SDNUM=\"1031;1031;#.##0,0\">1.200,5</TD></TR>"
-    "<TR><TD SDVAL=\"219,5\" SDNUM=\"1031;1031;#.##0,0\">219,5</TD></TR>"));
+const QString kDimensionsHtml =
+    html(QStringLiteral("<TR><TD SDVAL=\"1200,5\" SDNUM=\"1031;1031;#.##0,0\">1.200,5</TD></TR>"
+                        "<TR><TD SDVAL=\"219,5\" SDNUM=\"1031;1031;#.##0,0\">219,5</TD></TR>"));
 
 // Format and data, one pair after the other, as x11_clipboard_owner takes them.
 using Offered = QStringList;
@@ -83,12 +83,12 @@ private slots:
         QTest::addColumn<QString>("sumNote");
         const QStringList stated{"2500", "36999", "780"};
         QTest::newRow("SYLK, HTML and text")
-            << Offered{kText, kWeightsText, kHtml, kWeightsHtml, kHtmlSimple, kWeightsHtml, kSylk,
-                       kWeightsSylk}
+            << Offered{kText,       kWeightsText, kHtml, kWeightsHtml,
+                       kHtmlSimple, kWeightsHtml, kSylk, kWeightsSylk}
             << stated << "40279" << QString();
-        QTest::newRow("HTML Format and text") << Offered{kText, kWeightsText, kHtmlSimple,
-                                                         kWeightsHtml}
-                                              << stated << "40279" << QString();
+        QTest::newRow("HTML Format and text")
+            << Offered{kText, kWeightsText, kHtmlSimple, kWeightsHtml} << stated << "40279"
+            << QString();
         QTest::newRow("text alone")
             << Offered{kText, kWeightsText} << QStringList{"2,500", "36,999", "780"} << "818"
             << "第 99 格读作 36\n第 100 格读作 2";
@@ -129,22 +129,19 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("note");
         const Offered all{kText, kDimensionsText, kHtml, kDimensionsHtml, kSylk, kDimensionsSylk};
-        QTest::newRow("Ctrl+V, SYLK, HTML and text")
-            << "clipboard" << all << "1200.5"
-            << "219.5"
-            << "8638.81353" << QString();
+        QTest::newRow("Ctrl+V, SYLK, HTML and text") << "clipboard" << all << "1200.5"
+                                                     << "219.5"
+                                                     << "8638.81353" << QString();
         QTest::newRow("Ctrl+V, HTML and text")
             << "clipboard" << Offered{kText, kDimensionsText, kHtml, kDimensionsHtml} << "1200.5"
             << "219.5"
             << "8638.81353" << QString();
-        QTest::newRow("middle click, SYLK, HTML and text")
-            << "primary" << all << "1200.5"
-            << "219.5"
-            << "8638.81353" << QString();
+        QTest::newRow("middle click, SYLK, HTML and text") << "primary" << all << "1200.5"
+                                                           << "219.5"
+                                                           << "8638.81353" << QString();
         QTest::newRow("Ctrl+V, text alone")
             << "clipboard" << Offered{kText, kDimensionsText} << "1.200,5"
-            << "219,5" << QString()
-            << "圆柱体外径（D）读作 1.2\n圆柱体内径（d）读作 219";
+            << "219,5" << QString() << "圆柱体外径（D）读作 1.2\n圆柱体内径（d）读作 219";
     }
     // A de-DE Calc's column of two dimensions, into D of 圆桶重量 with L holding 1000.
     void dimensionsIntoD() {
@@ -210,8 +207,8 @@ private:
             return false;
         }
         QByteArray said;
-        return QTest::qWaitFor([&] { return (said += owner_.readAllStandardOutput()) == "owned\n"; },
-                               10000);
+        return QTest::qWaitFor(
+            [&] { return (said += owner_.readAllStandardOutput()) == "owned\n"; }, 10000);
     }
 
     std::unique_ptr<Form1> form_;

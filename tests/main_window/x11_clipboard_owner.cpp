@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(offered, mode);
     QObject::connect(clipboard, &QClipboard::changed, &app, [&](QClipboard::Mode changed) {
-        const bool owns = mode == QClipboard::Clipboard ? clipboard->ownsClipboard()
-                                                        : clipboard->ownsSelection();
+        const bool owns =
+            mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
         if (changed == mode && !owns) {
             app.quit();
         }
