@@ -284,13 +284,13 @@ std::optional<std::string_view> attribute(const Tag& tag, std::string_view name)
 // The decimal mark of the locales a spreadsheet names by their Windows language number; 0 for
 // one not known here.
 char decimalMarkOf(std::string_view lcid) {
-    static constexpr std::string_view kPoint[] = {
-        "1033", "2057", "3081", "4105", "5129", "6153", "2052", "1028", "3076", "4100", "5124",
-        "1041", "1042", "2055", "4108", "1037", "1054", "1081", "1057", "1086", "1066"};
+    static constexpr std::string_view kPoint[] = {"1033", "2057", "3081", "4105", "5129", "6153",
+                                                  "2052", "1028", "3076", "4100", "5124", "1041",
+                                                  "1042", "2055", "1037", "1054", "1081"};
     static constexpr std::string_view kComma[] = {
-        "1031", "3079", "5127", "1036", "2060", "3084", "1040", "1034", "3082", "1049", "1043",
-        "2067", "1045", "1046", "2070", "1053", "1030", "1044", "2068", "1035", "1029", "1038",
-        "1055", "1058", "1051", "1060", "1050", "1048", "1026", "1032", "1061", "1062", "1063"};
+        "1031", "3079", "1036", "2060", "3084", "1040", "1034", "3082", "1049", "1043", "2067",
+        "1045", "1046", "2070", "1053", "1030", "1044", "2068", "1035", "1029", "1038", "1055",
+        "1058", "1051", "1060", "1050", "1048", "1026", "1032", "1061", "1062", "1063"};
     if (std::find(std::begin(kPoint), std::end(kPoint), lcid) != std::end(kPoint))
         return '.';
     if (std::find(std::begin(kComma), std::end(kComma), lcid) != std::end(kComma))
@@ -429,7 +429,9 @@ std::optional<StatedTable> sylkTable(std::string_view sylk) {
             continue;
         }
         ended = fields.front() == "E";
-        if (fields.front() != "C")
+        // A format record moves to the cell it names too, for the records after it.
+        const bool cellRecord = fields.front() == "C";
+        if (!cellRecord && fields.front() != "F")
             continue;
         std::optional<StatedCell> cell;
         for (std::size_t i = 1; i < fields.size(); ++i) {
@@ -441,12 +443,14 @@ std::optional<StatedTable> sylkTable(std::string_view sylk) {
                 if (!at)
                     return std::nullopt;
                 (field[0] == 'X' ? x : y) = *at;
-            } else if (field[0] == 'K') {
+            } else if (field[0] == 'K' && cellRecord) {
                 cell = sylkValue(field.substr(1));
                 if (!cell)
                     return std::nullopt;
             }
         }
+        if (!cellRecord)
+            continue;
         // A record may leave out the row or column it shares with the one before.
         if (x == 0 || y == 0)
             return std::nullopt;
