@@ -150,8 +150,6 @@ bool showsNumber(std::string_view shown, const std::string& number) {
            plainDigits(negative, digits, static_cast<long>(digitsBeforeLast)) == number;
 }
 
-// ---- SYLK
-
 // A record's fields: ";" between them, ";;" a semicolon within one.
 std::vector<std::string_view> sylkFields(std::string_view record) {
     std::vector<std::string_view> fields;
@@ -204,8 +202,6 @@ std::optional<StatedCell> sylkValue(std::string_view value) {
         return std::nullopt;
     return StatedCell{Kind::Number, std::move(*number)};
 }
-
-// ---- HTML
 
 struct Tag {
     std::string_view name;
