@@ -167,21 +167,29 @@ std::vector<std::string> cellsOfLine(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> pastedValues(std::string_view text) {
-    std::vector<std::string> values;
-    // Where the values of the last line that holds one end: empty lines after it add none.
+std::vector<std::vector<std::string>> pastedRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    // Where the last line that holds a value ends: empty lines after it add none.
     std::size_t kept = 0;
     for (;;) {
         const std::size_t end = text.find_first_of("\r\n");
-        for (std::string& cell : cellsOfLine(text.substr(0, end)))
-            values.push_back(std::move(cell));
-        if (!cleaned(values.back()).empty())
-            kept = values.size();
+        rows.push_back(cellsOfLine(text.substr(0, end)));
+        if (!cleaned(rows.back().back()).empty())
+            kept = rows.size();
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
     }
-    values.resize(std::max<std::size_t>(kept, 1));
+    rows.resize(std::max<std::size_t>(kept, 1));
+    return rows;
+}
+
+std::vector<std::string> pastedValues(std::string_view text) {
+    std::vector<std::string> values;
+    for (std::vector<std::string>& row : pastedRows(text)) {
+        for (std::string& cell : row)
+            values.push_back(std::move(cell));
+    }
     return values;
 }
 

@@ -15,6 +15,8 @@ namespace core {
 // and lines among values are empty values ("12.5\t\t3.75", "12.5\n\n3.75"). At least one value,
 // empty for a text that holds none.
 std::vector<std::string> pastedValues(std::string_view text);
+// The same values by line: pastedValues is these rows one after the other.
+std::vector<std::vector<std::string>> pastedRows(std::string_view text);
 
 // One value as it enters a field, so that the field shows what it reads: control characters
 // and invisible format characters dropped, white space around it trimmed, and the grouping

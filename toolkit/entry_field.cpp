@@ -65,20 +65,24 @@ bool EntryField::stepJointEdit(bool back) {
     return true;
 }
 
-void EntryField::paste(const QString& text, Into into) {
-    if (isReadOnly() || text.isEmpty()) {
-        return;
+EntryField::Taken EntryField::paste(const QMimeData* pasted, Into into) {
+    if (isReadOnly() || !pasted || !pasted->hasText()) {
+        return Taken::Nothing;
     }
-    const QStringList entered = enteredValues(text);
+    const QStringList entered = enteredValues(*pasted);
     if (entered.size() > 1) {
         emit valuesPasted(entered);
-    } else if (entered.front().isEmpty()) {
-        return;
-    } else if (into == Into::WholeField) {
+        return Taken::SeveralValues;
+    }
+    if (entered.front().isEmpty()) {
+        return Taken::Nothing;
+    }
+    if (into == Into::WholeField) {
         replaceText(entered.front());
     } else {
         insert(entered.front());
     }
+    return Taken::OneValue;
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
@@ -86,7 +90,8 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard), Into::CaretOrSelection);
+        paste(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard),
+              Into::CaretOrSelection);
         event->accept();
         return;
     }
@@ -131,14 +136,16 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     SelectingLineEdit::inputMethodEvent(&keptEvent);
     event->accept();
     if (pasted) {
-        paste(commit, Into::CaretOrSelection);
+        QMimeData committed;
+        committed.setText(commit);
+        paste(&committed, Into::CaretOrSelection);
     }
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        paste(clipboard->text(QClipboard::Selection), Into::WholeField);
+        paste(clipboard->mimeData(QClipboard::Selection), Into::WholeField);
         event->accept();
         return;
     }
@@ -162,19 +169,19 @@ void EntryField::dropEvent(QDropEvent* event) {
         SelectingLineEdit::dropEvent(event);
         return;
     }
-    const QStringList values = enteredValues(dropped->text());
-    if (values.size() > 1) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        emit valuesPasted(values);
-        return;
+    switch (paste(dropped, Into::WholeField)) {
+        case Taken::SeveralValues:
+            // Spread over fields, the values are copied, never taken from where they came.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            break;
+        case Taken::OneValue:
+            event->acceptProposedAction();
+            break;
+        case Taken::Nothing:
+            event->ignore();
+            break;
     }
-    if (values.front().isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    replaceText(values.front());
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
@@ -186,7 +193,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
         if (caption == QLineEdit::tr("&Paste")) {
             disconnect(action, nullptr, this, nullptr);
             connect(action, &QAction::triggered, this, [this] {
-                paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+                paste(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard),
                       Into::CaretOrSelection);
             });
         } else if (caption == QLineEdit::tr("&Undo") || caption == QLineEdit::tr("&Redo")) {

@@ -5,8 +5,9 @@
 // Whatever is pasted or dropped into it (the paste keys, the context menu, a middle click on X11,
 // a drag and drop) takes one road: a single value enters cleaned, so that the field shows what
 // it reads; several values (a spreadsheet's row or column) go to the window, which alone knows
-// the order of its fields. A paste goes in at the caret or over the selection, as the keys and
-// the menu always do; a drop and a middle click, aimed with the pointer, replace the number.
+// the order of its fields. A spreadsheet's numbers are read from the formats it offers beside
+// the text, where it offers them. A paste goes in at the caret or over the selection, as the keys
+// and the menu always do; a drop and a middle click, aimed with the pointer, replace the number.
 // Typed text keeps control and invisible format characters out too.
 
 #include <QPointer>
@@ -55,9 +56,10 @@ protected:
 private:
     friend class JointEdit;
     enum class Into { CaretOrSelection, WholeField };
+    enum class Taken { Nothing, OneValue, SeveralValues };
 
-    // The one road of pasted text.
-    void paste(const QString& text, Into into);
+    // The one road of pasted text, from the clipboard, the selection, a drop or an input method.
+    Taken paste(const QMimeData* pasted, Into into);
     // Undo (back) or Redo, by key or menu: of the joint edit the field holds, else the field's
     // own.
     void undoOrRedo(bool back);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "core/clipboard_text.h"
 #include "core/numeric_text.h"
+#include "core/pasted_table.h"
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/hint.h"
@@ -48,11 +50,36 @@ void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& valu
     }
 }
 
+// The first of `names` that `pasted` offers, by its whole name or with parameters after ";".
+QByteArray offered(const QMimeData& pasted, const QStringList& names) {
+    const QStringList formats = pasted.formats();
+    for (const QString& name : names) {
+        for (const QString& format : formats) {
+            if (format.compare(name, Qt::CaseInsensitive) == 0 ||
+                format.startsWith(name + QLatin1Char(';'), Qt::CaseInsensitive)) {
+                return pasted.data(format);
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-QStringList enteredValues(const QString& text) {
+QStringList enteredValues(const QMimeData& pasted) {
+    // As LibreOffice names them on X11, and as Qt names Windows' registered formats.
+    static const QStringList kSylk{QStringLiteral("application/x-openoffice-sylk"),
+                                   QStringLiteral("application/x-qt-windows-mime;value=\"Sylk\"")};
+    static const QStringList kHtml{
+        QStringLiteral("text/html"), QStringLiteral("application/x-openoffice-html-simple"),
+        QStringLiteral("application/x-qt-windows-mime;value=\"HTML Format\"")};
+    const std::string text = utf8(pasted.text());
+    const QByteArray sylk = offered(pasted, kSylk);
+    const QByteArray html = offered(pasted, kHtml);
     QStringList entered;
-    for (const std::string& value : core::enteredValues(utf8(text))) {
+    for (const std::string& value : core::enteredValues(core::PastedFormats{
+             text, std::string_view(sylk.constData(), static_cast<std::size_t>(sylk.size())),
+             std::string_view(html.constData(), static_cast<std::size_t>(html.size()))})) {
         entered << QString::fromStdString(value);
     }
     return entered;

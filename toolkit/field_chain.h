@@ -15,6 +15,7 @@
 
 #include "toolkit/copied_data.h"
 
+class QMimeData;
 class QPushButton;
 class QWidget;
 
@@ -23,9 +24,10 @@ namespace toolkit {
 class EntryField;
 class Hint;
 
-// The values of a pasted or dropped text, each as it enters a field: cleaned, so that the field
-// shows what it reads, and with one comma convention for the whole paste.
-QStringList enteredValues(const QString& text);
+// The values of what is pasted or dropped, each as it enters a field: cleaned, so that the field
+// shows what it reads, and with one comma convention for the whole paste; where a spreadsheet
+// states its cells beside the text (SYLK, HTML), the numbers it states for what it shows.
+QStringList enteredValues(const QMimeData& pasted);
 // `text` without what a field shows otherwise than it reads it, or not at all: control and
 // invisible format characters.
 QString withoutInvisibles(const QString& text);

@@ -1,4 +1,6 @@
-// libFuzzer target: any bytes as a field text, a mode text and a whole snapshot.
+// libFuzzer target: any bytes as a field text, a mode text and a whole snapshot; and as a paste
+// whose plain text is what comes before the first "\x1e" and whose SYLK and HTML are what
+// follows it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "core/clipboard_text.h"
 #include "core/compute.h"
 #include "core/numeric_text.h"
+#include "core/pasted_table.h"
 
 namespace {
 
@@ -41,6 +44,46 @@ void checkPaste(std::string_view text) {
     }
 }
 
+// A number a format states is plain, and reads as it is written.
+void checkStated(const std::optional<core::StatedTable>& table) {
+    if (!table)
+        return;
+    std::size_t cells = 0;
+    for (const std::vector<core::StatedCell>& row : *table) {
+        cells += row.size();
+        for (const core::StatedCell& cell : row) {
+            if (cell.kind != core::StatedCell::Kind::Number)
+                continue;
+            require(cell.number.find_first_not_of("-0123456789.") == std::string::npos);
+            require(core::readField(cell.number).has_value());
+        }
+    }
+    require(cells <= core::kMaxStatedCells);
+}
+
+// The formats change no value's place and add or drop none: each value is the text's own or a
+// plain number, which reads as shown wherever the text's value did.
+void checkFormats(std::string_view input) {
+    const std::size_t split = input.find('\x1e');
+    if (split == std::string_view::npos)
+        return;
+    const std::string_view text = input.substr(0, split);
+    const std::string_view format = input.substr(split + 1);
+    checkStated(core::sylkTable(format));
+    checkStated(core::htmlTable(format));
+    const std::vector<std::string> plain = core::enteredValues(text);
+    const std::vector<std::string> entered = core::enteredValues({text, format, format});
+    require(entered.size() == plain.size());
+    for (std::size_t i = 0; i < entered.size(); ++i) {
+        if (entered[i] == plain[i])
+            continue;
+        require(!plain[i].empty());
+        require(core::readField(entered[i]).has_value());
+        require(!core::readsOtherwiseThanShown(entered[i]) ||
+                core::readsOtherwiseThanShown(plain[i]));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<double> mode = core::readModeNumber(text))
         checkRoundTrip(*mode);
     checkPaste(text);
+    checkFormats(text);
     core::readsOtherwiseThanShown(text);
 
     // The first byte picks the branch, the rest is every field.

@@ -211,30 +211,57 @@ private slots:
         }
     }
 
-    // Every road a paste takes ends in the same place: one value cleaned, several spread.
+    // Every road a paste takes ends in the same place: one value cleaned, several spread, a
+    // spreadsheet's numbers read from the SYLK it offers beside the text.
     void everyRoadIn_data() {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QByteArray>("sylk");
         QTest::addColumn<QStringList>("fields");
         for (const char* road :
              {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method's paste"}) {
-            QTest::addRow("%s, a column", road) << road << "12.5\n1200\n3.75\n"
-                                                << QStringList{"12.5", "1200", "3.75"};
-            QTest::addRow("%s, one value", road) << road << "\u202D1,200.5\u202C\n"
-                                                 << QStringList{"1200.5", "200", "1000"};
-            QTest::addRow("%s, one cell of a row", road) << road << "1200\t\n"
-                                                         << QStringList{"1200", "200", "1000"};
+            QTest::addRow("%s, a column", road)
+                << road << "12.5\n1200\n3.75\n"
+                << QByteArray() << QStringList{"12.5", "1200", "3.75"};
+            QTest::addRow("%s, one value", road)
+                << road << "\u202D1,200.5\u202C\n"
+                << QByteArray() << QStringList{"1200.5", "200", "1000"};
+            QTest::addRow("%s, one cell of a row", road)
+                << road << "1200\t\n"
+                << QByteArray() << QStringList{"1200", "200", "1000"};
+        }
+        // An input method commits text alone.
+        for (const char* road : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            QTest::addRow("%s, a de-DE column with its SYLK", road)
+                << road << "1.200,5\n219,5\n"
+                << QByteArray("ID;PSCALC3\r\nC;X1;Y1;K1200.5\r\nC;X1;Y2;K219.5\r\nE\r\n")
+                << QStringList{"1200.5", "219.5", "1000"};
+            QTest::addRow("%s, an en-US cell with its SYLK", road)
+                << road << "2,500\n"
+                << QByteArray("ID;PSCALC3\r\nC;X1;Y1;K2500\r\nE\r\n")
+                << QStringList{"2500", "200", "1000"};
         }
     }
     void everyRoadIn() {
         QFETCH(QString, road);
         QFETCH(QString, clipboard);
+        QFETCH(QByteArray, sylk);
         QFETCH(QStringList, fields);
         Form1 form;
         QVERIFY(form.ready());
         startMode1(form);
         QLineEdit* d = form.field("Text1");
-        QApplication::clipboard()->setText(clipboard);
+        const auto offered = [&] {
+            auto* mime = new QMimeData;
+            mime->setText(clipboard);
+            if (!sylk.isEmpty()) {
+                mime->setData(QStringLiteral("application/x-openoffice-sylk;"
+                                             "windows_formatname=\"Sylk\""),
+                              sylk);
+            }
+            return mime;
+        };
+        QApplication::clipboard()->setMimeData(offered());
         if (road == "Ctrl+V") {
             QTest::keyClick(d, Qt::Key_V, Qt::ControlModifier);
         } else if (road == "Shift+Insert") {
@@ -251,13 +278,12 @@ private slots:
             commit.setCommitString(clipboard);
             QApplication::sendEvent(d, &commit);
         } else if (road == "drop") {
-            QMimeData mime;
-            mime.setText(clipboard);
+            const std::unique_ptr<QMimeData> mime(offered());
             d->clear();
             const QPoint at = d->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
             QApplication::sendEvent(d, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, {});
             QApplication::sendEvent(d, &drop);
             QVERIFY(drop.isAccepted());
         } else {
