@@ -13,6 +13,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/hint.h"
+#include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
 
 namespace toolkit {
@@ -66,7 +67,10 @@ FieldChain::FieldChain(Window window)
     : QObject(window.window),
       window_(std::move(window)),
       standingNote_(makeNote(window_, Hint::Stay::UntilHidden, window_.standingNoteName)),
-      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")) {
+      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")),
+      result_(new ShownResult(
+          window_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
+          [this] { refuseCopy(QStringLiteral("结果")); })) {
     auto* copy = new QAction(QStringLiteral("复制整个计算"), window_.window);
     copy->setObjectName(QLatin1String(window_.copyCommandName));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -79,6 +83,7 @@ void FieldChain::addField(EntryField* field) {
             [this, field](const QStringList& values) { spread(field, values); });
     // The note on the last result stands as long as what it was computed from.
     connect(field, &QLineEdit::textChanged, standingNote_, &QWidget::hide);
+    connect(field, &QLineEdit::textChanged, result_, &ShownResult::recheck);
 }
 
 // From the field pasted into on, in the Enter order, one value a field; all or none.
@@ -135,9 +140,7 @@ void FieldChain::describeResult(const QString& text) {
 void FieldChain::copyCalculation() {
     const std::optional<std::vector<CopiedRow>> rows = window_.currentCalculation();
     if (!rows) {
-        briefNote_->showAt(
-            window_.refusedCopyNoteAt,
-            QStringLiteral("请先按 %1，再复制整个计算").arg(window_.computeButton->text()));
+        refuseCopy(QStringLiteral("整个计算"));
         return;
     }
     std::vector<core::TableRow> table;
@@ -146,6 +149,12 @@ void FieldChain::copyCalculation() {
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(core::tableText(table)));
     tell(QStringLiteral("已复制整个计算"));
+}
+
+void FieldChain::refuseCopy(const QString& what) {
+    briefNote_->showAt(
+        window_.refusedCopyNoteAt,
+        QStringLiteral("请先按 %1，再复制%2").arg(window_.computeButton->text(), what));
 }
 
 void FieldChain::tell(const QString& text) {
