@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <cstddef>
 #include <optional>
@@ -213,6 +214,13 @@ void Hint::makeRoomBelow(int parentHeight) {
         window->setFixedHeight(height);
     } else {
         window->resize(window->width(), height);
+    }
+    // Grown past the screen's foot, the band would be out of sight: the window moves up.
+    if (const QScreen* screen = window->screen()) {
+        const int below = window->frameGeometry().bottom() - screen->availableGeometry().bottom();
+        if (below > 0) {
+            window->move(window->x(), qMax(screen->availableGeometry().top(), window->y() - below));
+        }
     }
 }
 

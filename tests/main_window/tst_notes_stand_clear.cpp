@@ -4,6 +4,7 @@
 // it at scale 1 and 2.
 
 #include <QClipboard>
+#include <QScreen>
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
@@ -125,18 +126,24 @@ private slots:
     }
 
     // The sheet's note names five cells read short and counts the rest; the brief one says a
-    // paste did not fit.
+    // paste did not fit. The sheet has no free place: it grows for them, on the screen.
     void sheet_data() {
         QTest::addColumn<int>("pastedInto");
-        QTest::newRow("into cell 2") << 2;
-        QTest::newRow("into cell 1") << 1;
+        QTest::addColumn<bool>("atTheScreensFoot");
+        QTest::newRow("into cell 2") << 2 << false;
+        QTest::newRow("into cell 1, the sheet at the screen's foot") << 1 << true;
     }
     void sheet() {
         QFETCH(int, pastedInto);
+        QFETCH(bool, atTheScreensFoot);
         Form1 form;
         QVERIFY(form.ready());
         QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QRect screen = sheet->screen()->availableGeometry();
+        if (atTheScreensFoot) {
+            sheet->move(sheet->x(), screen.bottom() - sheet->frameGeometry().height() + 1);
+        }
         const QSize withoutNotes = sheet->size();
         for (int number = 1; number <= 7; ++number) {
             sheet->cell(number)->setText(kReadShort);
@@ -148,6 +155,10 @@ private slots:
         QTest::keyClick(sheet->cell(pastedInto), Qt::Key_V, Qt::ControlModifier);
         const QStringList faults = misplacedNotes(sheet);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(sheet->height() > withoutNotes.height());
+        // On the screen down to its foot, or as high as it goes on a screen too low for it.
+        const QRect frame = sheet->frameGeometry();
+        QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
 
         // The room the notes took is given back with them: a key takes the brief note, an edit
         // the other.
