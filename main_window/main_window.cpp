@@ -257,7 +257,10 @@ void MainWindow::setUpMode(const char* command) {
     if (!fields_) {
         buildRestOfWindow();
     }
+    // Both notes stood clear of the controls of the mode that was; the new one may show others
+    // where they stand.
     fields_->standingNote()->hide();
+    fields_->briefNote()->hide();
 
     {
         // Emptied unspoken: the calculation told at the end is what the reader must say, and Orca

@@ -8,10 +8,9 @@
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "support/note_places.h"
 #include "support/test_application.h"
 #include "toolkit/entry_field.h"
-#include "toolkit/hint.h"
-#include "toolkit/picture_box.h"
 #include "total_weight/total_weight_sheet.h"
 
 using form1_test::Form1;
@@ -19,50 +18,12 @@ namespace expect = form1_expect;
 
 namespace {
 
-QRect placeIn(const QWidget* widget, const QWidget* within) {
-    return QRect(widget->mapTo(within, QPoint(0, 0)), widget->size());
-}
-
-// What is wrong with the places of the shown notes in `notesParent`, one line a fault.
-QStringList misplacedNotes(const QWidget* notesParent) {
-    QList<const toolkit::Hint*> notes;
-    QList<const QWidget*> controls;
-    for (const QWidget* widget : notesParent->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(notesParent) || widget->isWindow()) {
-            continue;
-        }
-        if (const auto* note = qobject_cast<const toolkit::Hint*>(widget)) {
-            notes << note;
-        } else if (qobject_cast<const QAbstractButton*>(widget) ||
-                   qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QLabel*>(widget)) {
-            controls << widget;
-        }
-    }
-    QStringList faults;
-    if (notes.size() != 2) {
-        faults << QStringLiteral("%1 notes shown, not 2").arg(notes.size());
-    }
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        const QRect note = placeIn(notes[i], notesParent);
-        const QString name = notes[i]->objectName();
-        if (!notesParent->rect().contains(note)) {
-            faults << QStringLiteral("%1 at (%2,%3 %4x%5) leaves the window")
-                          .arg(name)
-                          .arg(note.x())
-                          .arg(note.y())
-                          .arg(note.width())
-                          .arg(note.height());
-        }
-        for (const QWidget* control : controls) {
-            if (note.intersects(placeIn(control, notesParent))) {
-                faults << name + QStringLiteral(" covers ") + control->objectName();
-            }
-        }
-        for (qsizetype j = i + 1; j < notes.size(); ++j) {
-            if (note.intersects(placeIn(notes[j], notesParent))) {
-                faults << name + QStringLiteral(" covers ") + notes[j]->objectName();
-            }
-        }
+// Both notes shown, each where it may stand.
+QStringList faultsOfTwoNotes(const QWidget* notesParent) {
+    QStringList faults = note_places::misplacedNotes(notesParent);
+    const qsizetype shown = note_places::shownNotes(notesParent).size();
+    if (shown != 2) {
+        faults << QStringLiteral("%1 notes shown, not 2").arg(shown);
     }
     return faults;
 }
@@ -119,7 +80,7 @@ private slots:
         }
         QVERIFY(form.label("pasteHint")->isVisible());
         QVERIFY(form.label("computeHint")->isVisible());
-        const QStringList faults = misplacedNotes(form.surface());
+        const QStringList faults = faultsOfTwoNotes(form.surface());
         QVERIFY2(faults.isEmpty(),
                  qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("\n") +
                             form.label("computeHint")->text()));
@@ -153,7 +114,7 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         sheet->cell(pastedInto)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(sheet->cell(pastedInto), Qt::Key_V, Qt::ControlModifier);
-        const QStringList faults = misplacedNotes(sheet);
+        const QStringList faults = faultsOfTwoNotes(sheet);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(sheet->height() > withoutNotes.height());
         // On the screen down to its foot, or as high as it goes on a screen too low for it.
