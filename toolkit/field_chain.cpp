@@ -71,6 +71,12 @@ FieldChain::FieldChain(Window window)
       result_(new ShownResult(
           window_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
           [this] { refuseCopy(QStringLiteral("结果")); })) {
+    // "Where am I" on the compute button says an old result is old; a failure it tells is not.
+    connect(result_, &ShownResult::shownOld, this, [this](bool old) {
+        if (!resultSaid_.isEmpty()) {
+            describeForReader(window_.computeButton, old ? resultSaid_ + kOldMark : resultSaid_);
+        }
+    });
     auto* copy = new QAction(QStringLiteral("复制整个计算"), window_.window);
     copy->setObjectName(QLatin1String(window_.copyCommandName));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -130,9 +136,11 @@ QStringList FieldChain::fieldsReadOtherwise() const {
 void FieldChain::tellResult(const QString& said) {
     tell(said);
     describeResult(said);
+    resultSaid_ = said;
 }
 
 void FieldChain::describeResult(const QString& text) {
+    resultSaid_.clear();
     describeForReader(window_.computeButton, text);
 }
 

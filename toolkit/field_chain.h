@@ -103,6 +103,7 @@ private:
     Hint* standingNote_;
     Hint* briefNote_;
     ShownResult* result_;
+    QString resultSaid_;  // the result the compute button describes, if it describes one
 };
 
 }  // namespace toolkit

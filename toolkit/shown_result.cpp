@@ -15,9 +15,10 @@
 #include "toolkit/whole_number.h"
 
 namespace toolkit {
-namespace {
 
 const QString kOldMark = QStringLiteral("，已过时");
+
+namespace {
 
 // A line edit hands whatever it has selected to the X11 primary selection after each key it
 // handles: keys that select are the ones that would give it an old result.
@@ -110,6 +111,7 @@ void ShownResult::showWhetherOld() {
             label->setTextInteractionFlags(interaction_);
         }
     }
+    emit shownOld(old);
 }
 
 void ShownResult::guardMenu(QMenu* menu) const {

@@ -15,6 +15,9 @@ class QWidget;
 
 namespace toolkit {
 
+// What a screen reader is told after an old result's name or description: "，已过时".
+extern const QString kOldMark;
+
 class ShownResult : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +35,10 @@ public:
 
     // The line edit's own menu: its copy and cut refuse while the result is old.
     void guardMenu(QMenu* menu) const;
+
+signals:
+    // The result is shown old, or current again.
+    void shownOld(bool old);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -378,6 +378,7 @@ private slots:
         QTest::keyClicks(length, QStringLiteral("00"));
         QTRY_COMPARE(announced, QStringList{"结果已过时"});
         QCOMPARE(form.field("Text5")->accessibleName(), QStringLiteral("结果 kg，已过时"));
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("49.3701415 kg，已过时"));
         form.box("Check1")->click();
         QCoreApplication::processEvents();
         QCOMPARE(announced, QStringList{"结果已过时"});
@@ -388,9 +389,23 @@ private slots:
         form.button("Command1")->click();
         QTRY_COMPARE(announced.size(), 2);
         announced.clear();
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("49.3701415 kg"));
         form.field("Text1")->setText(QStringLiteral("1e400"));
         form.button("Command1")->click();
         QTRY_COMPARE(announced, QStringList{"无法计算：数值超出范围\n结果已过时"});
+        // 计算结果 tells the failure, which is not old.
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("无法计算：数值超出范围"));
+
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        sheet->cell(1)->setText(QStringLiteral("12.5"));
+        auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
+        sum->click();
+        QCoreApplication::processEvents();
+        announced.clear();
+        sheet->cell(2)->setText(QStringLiteral("1"));
+        QTRY_COMPARE(announced, QStringList{"结果已过时"});
+        QCOMPARE(description(sum), QStringLiteral("12.5 公斤，已过时"));
+        sheet->close();
     }
 
     // A result that comes with a note is said with it, as one: the second announcement of one
