@@ -189,6 +189,9 @@ void Hint::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(this);
     timer_.stop();
     QLabel::hideEvent(event);
+    if (!isHidden()) {
+        return;  // hidden with its window, which keeps its room for it
+    }
     int needed = 0;
     for (const Hint* note : parentWidget()->findChildren<Hint*>(Qt::FindDirectChildrenOnly)) {
         if (note->isVisibleTo(parentWidget())) {
