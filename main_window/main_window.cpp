@@ -36,8 +36,8 @@
 #include "toolkit/hint.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
-#include "toolkit/whole_number.h"
 #include "toolkit/window_icon.h"
 #include "total_weight/total_weight_sheet.h"
 
@@ -156,6 +156,7 @@ void MainWindow::buildRestOfWindow() {
         .notesParent = surface_,
         .notesFont = notesFont,
         .computeButton = Command1,
+        .resultDisplay = Text5,
         .refusedCopyNoteAt = Command1,
         .standingNoteName = "computeHint",
         .copyCommandName = "copyCalculation",
@@ -187,12 +188,12 @@ void MainWindow::connectHandlers() {
     }
     connect(Check1, &QCheckBox::toggled, fields_->standingNote(), &QWidget::hide);
     connect(Check2, &QCheckBox::toggled, fields_->standingNote(), &QWidget::hide);
+    // The steel is an input as the fields are.
+    connect(Text4, &QLineEdit::textChanged, fields_->result(), &toolkit::ShownResult::recheck);
 }
 
 // The line edit's own menu, and the calculation below it.
 void MainWindow::buildResultMenu() {
-    toolkit::copySelectionAsText(Text5);
-    toolkit::giveOutWholeNumber(Text5);
     Text5->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text5, &QWidget::customContextMenuRequested, this, &MainWindow::showResultMenu);
 }
@@ -207,6 +208,7 @@ void MainWindow::showResultMenu(const QPoint& at) {
     QAction* copyFormula = menu->addAction(QStringLiteral("复制计算式"));
     copyFormula->setObjectName(QStringLiteral("copyFormula"));
     connect(copyFormula, &QAction::triggered, this, &MainWindow::copyFormulaTriggered);
+    fields_->result()->guardMenu(menu);
     menu->popup(Text5->mapToGlobal(at));
 }
 
@@ -217,7 +219,7 @@ void MainWindow::copyFormulaTriggered() {
     const std::optional<core::FormulaText> formula =
         result ? core::formulaText(inputs) : std::nullopt;
     if (!formula) {
-        fields_->briefNote()->showAt(Command1, QStringLiteral("请先按 计算结果，再复制计算式"));
+        fields_->refuseCopy(QStringLiteral("计算式"));
         return;
     }
     QGuiApplication::clipboard()->setText(fromUtf8(formula->numbers));
@@ -257,7 +259,10 @@ void MainWindow::setUpMode(const char* command) {
     if (!fields_) {
         buildRestOfWindow();
     }
+    // Both notes stood clear of the controls of the mode that was; the new one may show others
+    // where they stand.
     fields_->standingNote()->hide();
+    fields_->briefNote()->hide();
 
     {
         // Emptied unspoken: the calculation told at the end is what the reader must say, and Orca
@@ -429,6 +434,7 @@ void MainWindow::Command1Clicked() {
     } else {
         fields_->standingNote()->showAt(Text5, note.join(QLatin1Char('\n')));
     }
+    fields_->result()->recheck();  // a failure leaves the old result standing
 }
 
 // Reset empties the fields and the result but keeps the density of the ticked box: emptied, it
@@ -454,6 +460,7 @@ void MainWindow::setResultUnit(const QString& unit) {
     }
     toolkit::renameForReader(Text5, unit.isEmpty() ? QStringLiteral("结果")
                                                    : QStringLiteral("结果 ") + spokenUnit(unit));
+    fields_->result()->recheck();
 }
 
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {

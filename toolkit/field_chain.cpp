@@ -15,6 +15,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/hint.h"
+#include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
 
 namespace toolkit {
@@ -93,7 +94,16 @@ FieldChain::FieldChain(Window window)
     : QObject(window.window),
       window_(std::move(window)),
       standingNote_(makeNote(window_, Hint::Stay::UntilHidden, window_.standingNoteName)),
-      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")) {
+      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")),
+      result_(new ShownResult(
+          window_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
+          [this] { refuseCopy(QStringLiteral("结果")); })) {
+    // "Where am I" on the compute button says an old result is old; a failure it tells is not.
+    connect(result_, &ShownResult::shownOld, this, [this](bool old) {
+        if (!resultSaid_.isEmpty()) {
+            describeForReader(window_.computeButton, old ? resultSaid_ + kOldMark : resultSaid_);
+        }
+    });
     auto* copy = new QAction(QStringLiteral("复制整个计算"), window_.window);
     copy->setObjectName(QLatin1String(window_.copyCommandName));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -106,6 +116,7 @@ void FieldChain::addField(EntryField* field) {
             [this, field](const QStringList& values) { spread(field, values); });
     // The note on the last result stands as long as what it was computed from.
     connect(field, &QLineEdit::textChanged, standingNote_, &QWidget::hide);
+    connect(field, &QLineEdit::textChanged, result_, &ShownResult::recheck);
 }
 
 // From the field pasted into on, in the Enter order, one value a field; all or none.
@@ -152,9 +163,11 @@ QStringList FieldChain::fieldsReadOtherwise() const {
 void FieldChain::tellResult(const QString& said) {
     tell(said);
     describeResult(said);
+    resultSaid_ = said;
 }
 
 void FieldChain::describeResult(const QString& text) {
+    resultSaid_.clear();
     describeForReader(window_.computeButton, text);
 }
 
@@ -162,13 +175,17 @@ void FieldChain::describeResult(const QString& text) {
 void FieldChain::copyCalculation() {
     const std::optional<std::vector<CopiedRow>> rows = window_.currentCalculation();
     if (!rows) {
-        briefNote_->showAt(
-            window_.refusedCopyNoteAt,
-            QStringLiteral("请先按 %1，再复制整个计算").arg(window_.computeButton->text()));
+        refuseCopy(QStringLiteral("整个计算"));
         return;
     }
     QGuiApplication::clipboard()->setMimeData(copiedTable(*rows));
     tell(QStringLiteral("已复制整个计算"));
+}
+
+void FieldChain::refuseCopy(const QString& what) {
+    briefNote_->showAt(
+        window_.refusedCopyNoteAt,
+        QStringLiteral("请先按 %1，再复制%2").arg(window_.computeButton->text(), what));
 }
 
 void FieldChain::tell(const QString& text) {

@@ -2,8 +2,8 @@
 // A window's input fields in the order Enter walks them, and what such a window does with all of
 // them: several pasted values spread from the field pasted into, all or none; a note on the
 // fields that read another number than they show; the whole calculation copied out, but only
-// with the result its fields give; the result told to a screen reader. The window says only how
-// it differs.
+// with the result its fields give; the result told to a screen reader, and shown old once the
+// fields no longer give it. The window says only how it differs.
 
 #include <QFont>
 #include <QObject>
@@ -23,6 +23,7 @@ namespace toolkit {
 
 class EntryField;
 class Hint;
+class ShownResult;
 
 // The values of what is pasted or dropped, each as it enters a field: cleaned, so that the field
 // shows what it reads, and with one comma convention for the whole paste; where a spreadsheet
@@ -42,6 +43,7 @@ public:
         // Gives the result: a stale copy waits for it, and a screen reader's "where am I" on it
         // tells the last result.
         QPushButton* computeButton;
+        QWidget* resultDisplay;            // the QLineEdit or QLabel that shows the result
         const QWidget* refusedCopyNoteAt;  // the control a refused copy's note stands by
         const char* standingNoteName;      // objectName of the note on the last result
         const char* copyCommandName;       // objectName of Ctrl+Shift+C's action
@@ -64,13 +66,15 @@ public:
     explicit FieldChain(Window window);
 
     // Takes part in the chain: its pastes of several values spread, and editing it hides the
-    // note on the last result.
+    // note on the last result and may make the result old.
     void addField(EntryField* field);
 
     // The note on what the last result stands on, shown until hidden, and on what became of the
     // last paste or copy, shown briefly.
     Hint* standingNote() const { return standingNote_; }
     Hint* briefNote() const { return briefNote_; }
+    // The result shown, and whether it is still the fields' result.
+    ShownResult* result() const { return result_; }
 
     // One line for each noted field that reads another number than it shows: "… 读作 219".
     QStringList fieldsReadOtherwise() const;
@@ -86,6 +90,8 @@ public:
 
     // Ctrl+Shift+C: the calculation as rows a spreadsheet takes as columns, onto the clipboard.
     void copyCalculation();
+    // "请先按 计算结果，再复制结果": what was not copied, and what to do first.
+    void refuseCopy(const QString& what);
 
 private:
     void spread(EntryField* into, const QStringList& values);
@@ -93,6 +99,8 @@ private:
     Window window_;
     Hint* standingNote_;
     Hint* briefNote_;
+    ShownResult* result_;
+    QString resultSaid_;  // the result the compute button describes, if it describes one
 };
 
 }  // namespace toolkit

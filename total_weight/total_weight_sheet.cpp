@@ -24,8 +24,8 @@
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
 #include "toolkit/push_button.h"
+#include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
-#include "toolkit/whole_number.h"
 #include "toolkit/window_icon.h"
 
 namespace {
@@ -188,6 +188,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
         .notesParent = this,
         .notesFont = std::nullopt,
         .computeButton = Command1,
+        .resultDisplay = Label101,
         .refusedCopyNoteAt = Label101,
         .standingNoteName = "sumHint",
         .copyCommandName = "copyTable",
@@ -261,7 +262,6 @@ void TotalWeightSheet::buildBottomRow() {
          .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)});
     Label101->setFont(displayFont());
     Label101->setIndent(kDisplayIndent);
-    toolkit::giveOutWholeNumber(Label101);
     QLabel* unit =
         toolkit::makeLabel(this, "Label102", QString::fromUtf8(kUnit), QRect(4320, 5160, 735, 375));
     unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
@@ -290,6 +290,7 @@ void TotalWeightSheet::Command1Clicked() {
     const std::optional<double> total = sumOfCells(cells_);
     const QString shown = totalText(total);
     showTotal(shown);
+    fields_->result()->recheck();
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
     const QString said = total ? shown + QLatin1Char(' ') + QString::fromUtf8(kUnit) : shown;

@@ -363,6 +363,51 @@ private slots:
         QCOMPARE(description(compute), QString());
     }
 
+    // A result turning old is told once, with the note of the press that made it old if there
+    // is one; it stays old, untold, through further changes.
+    void oldResultToldOnce() {
+        Form1 form;
+        chooseAndHear(form, "mwy");
+        fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced.size(), 1);
+        announced.clear();
+        QLineEdit* length = form.field("Text3");
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_End);
+        QTest::keyClicks(length, QStringLiteral("00"));
+        QTRY_COMPARE(announced, QStringList{"结果已过时"});
+        QCOMPARE(form.field("Text5")->accessibleName(), QStringLiteral("结果 kg，已过时"));
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("49.3701415 kg，已过时"));
+        form.box("Check1")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(announced, QStringList{"结果已过时"});
+
+        form.field("Text1")->setText(QStringLiteral("219"));
+        form.field("Text3")->setText(QStringLiteral("1000"));
+        form.box("Check2")->click();
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced.size(), 2);
+        announced.clear();
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("49.3701415 kg"));
+        form.field("Text1")->setText(QStringLiteral("1e400"));
+        form.button("Command1")->click();
+        QTRY_COMPARE(announced, QStringList{"无法计算：数值超出范围\n结果已过时"});
+        // 计算结果 tells the failure, which is not old.
+        QCOMPARE(description(form.button("Command1")), QStringLiteral("无法计算：数值超出范围"));
+
+        QPointer<TotalWeightSheet> sheet = TotalWeightSheet::open(form.get());
+        sheet->cell(1)->setText(QStringLiteral("12.5"));
+        auto* sum = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
+        sum->click();
+        QCoreApplication::processEvents();
+        announced.clear();
+        sheet->cell(2)->setText(QStringLiteral("1"));
+        QTRY_COMPARE(announced, QStringList{"结果已过时"});
+        QCOMPARE(description(sum), QStringLiteral("12.5 公斤，已过时"));
+        sheet->close();
+    }
+
     // A result that comes with a note is said with it, as one: the second announcement of one
     // press would cut the first short.
     void resultAndNoteSaidTogether() {

@@ -394,6 +394,93 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7.9"));
     }
 
+    // A result the fields no longer give stays to be seen, but no road of the clipboard out of
+    // the field takes it, and the note says what to do, as Ctrl+Shift+C's does.
+    void oldResultIsNotCopied_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("road");
+        for (const char* cause : {"a failed Compute", "a field changed", "the steel changed"}) {
+            for (const char* road : {"Ctrl+C", "Ctrl+Insert", "Ctrl+X", "Ctrl+C of a selection",
+                                     "the menu's copy", "the menu's cut"}) {
+                QTest::addRow("%s, %s", cause, road) << cause << road;
+            }
+        }
+    }
+    void oldResultIsNotCopied() {
+        QFETCH(QString, cause);
+        QFETCH(QString, road);
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        form.button("Command1")->click();
+        if (cause == "a failed Compute") {
+            form.field("Text1")->setText(QStringLiteral("1e400"));
+            form.button("Command1")->click();
+        } else if (cause == "a field changed") {
+            form.field("Text3")->setText(QStringLiteral("2000"));
+        } else {
+            form.box("Check1")->click();
+        }
+        QLineEdit* result = form.field("Text5");
+        QCOMPARE(result->text(), QStringLiteral("49.3701415"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        result->setFocus(Qt::MouseFocusReason);
+        if (road == "Ctrl+C of a selection" || road.startsWith("the menu")) {
+            result->setSelection(0, 4);
+        }
+        if (road.startsWith("the menu")) {
+            emit result->customContextMenuRequested(result->rect().center());
+            const QString item = QLineEdit::tr(road.endsWith("copy") ? "&Copy" : "Cu&t");
+            QVERIFY(triggerMenuItem([&](const QAction* action) {
+                return action->isEnabled() && action->text().startsWith(item);
+            }));
+        } else if (road == "Ctrl+Insert") {
+            QTest::keyClick(result, Qt::Key_Insert, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(result, road == "Ctrl+X" ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(result->text(), QStringLiteral("49.3701415"));
+        QVERIFY(form.label("pasteHint")->isVisible());
+        QCOMPARE(form.label("pasteHint")->text(), QStringLiteral("请先按 计算结果，再复制结果"));
+    }
+
+    // Old, the result is drawn in the disabled text colour and named 已过时 for a screen
+    // reader; back to the inputs it was computed from, or computed again, it is current: drawn
+    // and named as before, and copied out.
+    void oldResultLooksOld() {
+        Form1 form;
+        QVERIFY(form.ready());
+        startMode1(form);
+        form.button("Command1")->click();
+        QLineEdit* result = form.field("Text5");
+        QCoreApplication::processEvents();
+        const QColor current = result->palette().color(QPalette::Active, QPalette::Text);
+        const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(current != disabled);
+        const auto text5Named = [&] { return result->accessibleName(); };
+        QCOMPARE(text5Named(), QStringLiteral("结果 kg"));
+
+        form.field("Text3")->setText(QStringLiteral("2000"));
+        QTRY_COMPARE(result->palette().color(QPalette::Active, QPalette::Text), disabled);
+        QCOMPARE(result->palette().color(QPalette::Inactive, QPalette::Text), disabled);
+        QCOMPARE(text5Named(), QStringLiteral("结果 kg，已过时"));
+
+        form.field("Text3")->setText(QStringLiteral("1000"));
+        QTRY_COMPARE(result->palette().color(QPalette::Active, QPalette::Text), current);
+        QCOMPARE(text5Named(), QStringLiteral("结果 kg"));
+
+        form.field("Text3")->setText(QStringLiteral("2000"));
+        QTRY_COMPARE(text5Named(), QStringLiteral("结果 kg，已过时"));
+        form.button("Command1")->click();
+        QVERIFY(result->text() != QStringLiteral("49.3701415"));
+        QTRY_COMPARE(result->palette().color(QPalette::Active, QPalette::Text), current);
+        QCOMPARE(text5Named(), QStringLiteral("结果 kg"));
+        result->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), result->text());
+    }
+
     // The whole calculation, read back as a spreadsheet reads it.
     // After each Compute the result field tells how it was worked out: the formula with the
     // numbers read (hovering shows it, a screen reader's "where am I" reads it), and where it

@@ -435,6 +435,44 @@ private slots:
         QCOMPARE(numbers, 4);  // D, d, L and the result
     }
 
+    // A result whose fields changed since is no one's to take: selected by dragging, by a
+    // double-click or by keys, it leaves neither the primary selection nor the clipboard of
+    // another program; computed again, it goes out as before.
+    void oldResultStaysIn() {
+        const Form1& form = *form_;
+        form1_test::fill(form, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+        form.button("Command1")->click();
+        form.field("Text3")->setText(QStringLiteral("2000"));
+        QLineEdit* result = form.field("Text5");
+        QVERIFY(offer("primary", QStringLiteral("theirs")));
+        QVERIFY(offer("clipboard", QStringLiteral("also theirs")));
+        const QPoint left = result->mapToGlobal(QPoint(result->width() / 2, result->height() / 2));
+        const QPoint right = result->mapToGlobal(QPoint(result->width() - 4, result->height() / 2));
+        QVERIFY(pointerTo(left, {QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(pointerTo(right, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(result->hasSelectedText());
+        QTest::qWait(300);
+        QCOMPARE(taken("primary"), QStringLiteral("theirs"));
+        QVERIFY(pointerTo(right, {QStringLiteral("click"), QStringLiteral("--repeat"),
+                                  QStringLiteral("2"), QStringLiteral("1")}));
+        QTRY_COMPARE(result->selectedText(), result->text());
+        QTest::qWait(300);
+        QCOMPARE(taken("primary"), QStringLiteral("theirs"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("shift+Left"),
+                         QStringLiteral("ctrl+c"), QStringLiteral("ctrl+Insert")}));
+        QTest::qWait(300);
+        QCOMPARE(taken("primary"), QStringLiteral("theirs"));
+        QCOMPARE(taken("clipboard"), QStringLiteral("also theirs"));
+        QCOMPARE(result->text(), QStringLiteral("49.3701415"));
+
+        form.button("Command1")->click();
+        QVERIFY(result->text() != QStringLiteral("49.3701415"));
+        QVERIFY(pointerTo(left, {QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(pointerTo(right, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(result->hasSelectedText());
+        QTRY_COMPARE(taken("primary"), result->selectedText());
+    }
+
 private:
     std::unique_ptr<Form1> form_;
 };

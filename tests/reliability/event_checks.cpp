@@ -5,17 +5,27 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPalette>
 #include <QRegularExpression>
 
 #include "core/numeric_text.h"
 #include "event_driver.h"
 #include "form1_rules.h"
 #include "main_window/main_window.h"
+#include "support/note_places.h"
 
 namespace {
 
 QString density(bool check1Ticked) {
     return QString::fromStdString(core::numberToText(check1Ticked ? 8 : 7.9));
+}
+
+// Drawn in the disabled text colour and named 已过时, as a result the fields no longer give is.
+bool shownOld(const QWidget* display, QPalette::ColorRole role) {
+    const QPalette& palette = display->palette();
+    return palette.color(QPalette::Active, role) == palette.color(QPalette::Disabled, role) &&
+           display->accessibleName().endsWith(QStringLiteral("已过时"));
 }
 
 QString quoted(const QString& text) {
@@ -272,5 +282,31 @@ void EventDriver::checkInvariants(const Effect& effect, const Form1State& after)
               QStringLiteral("%1 gained the focus with %2 of %3 selected")
                   .arg(nameOf(now), quoted(edit ? edit->selectedText() : QString()),
                        quoted(edit ? edit->text() : QString())));
+    }
+    checkResultsAndNotes(after, readSheet());
+}
+
+void EventDriver::checkResultsAndNotes(const Form1State& form1, const SheetState& sheet) {
+    if (label9_) {
+        const core::Outcome outcome = core::compute(form1.computeSnapshot());
+        const auto* result = std::get_if<core::Result>(&outcome);
+        const bool current = result && form1.text[5] == QString::fromStdString(result->text) &&
+                             form1.label9 == QString::fromStdString(result->unit);
+        const bool old = !form1.text[5].isEmpty() && !current;
+        check(shownOld(fields_[5], QPalette::Text) == old,
+              QStringLiteral("Text5 holding %1 is shown %2")
+                  .arg(quoted(form1.text[5]), old ? "as current, the fields giving another"
+                                                  : "as old, the fields giving it"));
+        const QStringList misplaced = note_places::misplacedNotes(form1_->centralWidget());
+        check(misplaced.isEmpty(), QStringLiteral("Form1's notes: ") + misplaced.join("; "));
+    }
+    if (sheet.open) {
+        const QString total = expectedSum(sheet).value_or(QStringLiteral("超出范围"));
+        const bool old = !sheet.sum.isEmpty() && sheet.sum != total;
+        check(shownOld(sheetSum_, QPalette::WindowText) == old,
+              QStringLiteral("the sheet's sum %1 is shown %2, the cells giving %3")
+                  .arg(quoted(sheet.sum), old ? "as current" : "as old", quoted(total)));
+        const QStringList misplaced = note_places::misplacedNotes(this->sheet());
+        check(misplaced.isEmpty(), QStringLiteral("the sheet's notes: ") + misplaced.join("; "));
     }
 }

@@ -101,6 +101,9 @@ private:
     void checkForm1(const Effect& effect, const Form1State& before, const Form1State& after);
     void checkSheet(const Effect& effect, const SheetState& before, const SheetState& after);
     void checkInvariants(const Effect& effect, const Form1State& after);
+    // A result the fields no longer give, and only such a one, is shown old; the notes stand
+    // clear of the controls and of each other.
+    void checkResultsAndNotes(const Form1State& form1, const SheetState& sheet);
     void check(bool condition, const QString& what);
 
     QLineEdit* field(int number) const { return fields_[number]; }

@@ -32,6 +32,7 @@ private slots:
     void pasteThenSum();
     void spreadUndoesTogether();
     void sumCopiesOutWhole();
+    void oldSumStaysIn();
     void sheetCopiesOut();
 
 private:
@@ -182,6 +183,44 @@ void SheetClipboardTest::sumCopiesOutWhole() {
                                       "C;Y1;X1;K4.93701415E+18\r\nF;P0;FG0G;Y1;X1\r\nE\r\n"));
     QTest::mouseDClick(display, Qt::LeftButton, {}, QPoint(display->width() - 10, 10));
     QCOMPARE(display->selectedText(), QStringLiteral("4.93701415E+18"));
+}
+
+// A sum the cells no longer give is drawn in the disabled text colour and named 已过时; it can
+// be neither copied nor selected, dragged or taken from its menu, until Sum makes it current.
+void SheetClipboardTest::oldSumStaysIn() {
+    cell(1)->setText(QStringLiteral("12.5"));
+    sum();
+    QLabel* display = label("Label101");
+    QCoreApplication::processEvents();
+    const QColor current = display->palette().color(QPalette::Active, QPalette::WindowText);
+    cell(2)->setText(QStringLiteral("1"));
+    QTRY_COMPARE(display->palette().color(QPalette::Active, QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    QVERIFY(current != display->palette().color(QPalette::Active, QPalette::WindowText));
+    QCOMPARE(display->accessibleName(), QStringLiteral("12.5，已过时"));
+
+    QApplication::clipboard()->setText(QStringLiteral("older"));
+    const QPoint inside(display->width() - 10, 10);
+    QTest::mouseClick(display, Qt::LeftButton, {}, inside);
+    QCOMPARE(QApplication::focusWidget(), display);
+    QTest::keyClick(display, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("older"));
+    QCOMPARE(label("pasteHint")->text(), QStringLiteral("请先按 求 和，再复制结果"));
+    QTest::mouseDClick(display, Qt::LeftButton, {}, inside);
+    QVERIFY(!display->hasSelectedText());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, display->mapToGlobal(inside));
+    QApplication::sendEvent(display, &menu);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    sum();
+    QCOMPARE(display->text(), QStringLiteral("13.5"));
+    QTRY_COMPARE(display->palette().color(QPalette::Active, QPalette::WindowText), current);
+    QCOMPARE(display->accessibleName(), QString());
+    QTest::mouseClick(display, Qt::LeftButton, {}, inside);
+    QTest::keyClick(display, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("13.5"));
+    QTest::mouseDClick(display, Qt::LeftButton, {}, inside);
+    QCOMPARE(display->selectedText(), QStringLiteral("13.5"));
 }
 
 // The filled cells as read and the sum, parsed back as a spreadsheet does; refused while the
