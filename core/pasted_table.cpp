@@ -396,7 +396,7 @@ bool fits(const StatedTable& table, const std::vector<std::vector<std::string>>&
 
 }  // namespace
 
-std::optional<StatedTable> sylkTable(std::string_view sylk) {
+std::optional<StatedTable> readSylk(std::string_view sylk) {
     if (sylk.size() > kMaxStatedBytes)
         return std::nullopt;
     struct Placed {
@@ -471,7 +471,7 @@ std::optional<StatedTable> sylkTable(std::string_view sylk) {
     return table;
 }
 
-std::optional<StatedTable> htmlTable(std::string_view html) {
+std::optional<StatedTable> readHtml(std::string_view html) {
     if (html.size() > kMaxStatedBytes)
         return std::nullopt;
     enum class Where { Before, In, After } where = Where::Before;
@@ -560,7 +560,7 @@ std::vector<std::string> enteredValues(const PastedFormats& pasted) {
     // SYLK first: its numbers read alike whatever the locale.
     std::optional<StatedTable> table;
     for (const auto& [format, read] :
-         {std::pair{pasted.sylk, &sylkTable}, std::pair{pasted.html, &htmlTable}}) {
+         {std::pair{pasted.sylk, &readSylk}, std::pair{pasted.html, &readHtml}}) {
         if (format.empty())
             continue;
         table = read(format);

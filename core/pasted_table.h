@@ -31,8 +31,8 @@ inline constexpr std::size_t kMaxStatedCells = 65536;
 // or without a CF_HTML header); nullopt where the text is none, is broken anywhere (a number
 // that reads as none, an unclosed table, a cell spanning several, a second or nested table) or
 // is too large.
-std::optional<StatedTable> sylkTable(std::string_view sylk);
-std::optional<StatedTable> htmlTable(std::string_view html);
+std::optional<StatedTable> readSylk(std::string_view sylk);
+std::optional<StatedTable> readHtml(std::string_view html);
 
 // What a paste offers: its plain text and, where there are any, its SYLK and HTML formats.
 struct PastedFormats {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/clipboard_text.h"
+#include "core/copied_table.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST(PastedTable, PlainTextAloneReadsAsBefore) {
 TEST(PastedTable, FormatsReadAsTables) {
     using Kind = core::StatedCell::Kind;
     const std::optional<core::StatedTable> table =
-        core::sylkTable(sylk("C;X1;Y1;K\"D\"\nC;X3;Y2;K-0.50\n"));
+        core::readSylk(sylk("C;X1;Y1;K\"D\"\nC;X3;Y2;K-0.50\n"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->size(), 2u);
     ASSERT_EQ((*table)[0].size(), 3u);
@@ -289,7 +290,7 @@ TEST(PastedTable, FormatsReadAsTables) {
     EXPECT_EQ((*table)[1][2].kind, Kind::Number);
     EXPECT_EQ((*table)[1][2].number, "-0.5");
 
-    const std::optional<core::StatedTable> cells = core::htmlTable(
+    const std::optional<core::StatedTable> cells = core::readHtml(
         "<table><tr><td>&nbsp;<br></td><th> x </th><td sdval=\"0012,50\" "
         "sdnum=\"1031;\">12,5</td></tr><tr></tr></table>");
     ASSERT_TRUE(cells);
@@ -299,6 +300,44 @@ TEST(PastedTable, FormatsReadAsTables) {
     EXPECT_EQ((*cells)[0][1].kind, Kind::Text);
     EXPECT_EQ((*cells)[0][2].number, "12.5");
     EXPECT_TRUE((*cells)[1].empty());
+}
+
+// What the program copies is what it reads back: each copied cell, through SYLK and through the
+// HTML table, is the same kind of cell with the number shown.
+TEST(PastedTable, ReadsBackWhatTheProgramCopies) {
+    using Kind = core::StatedCell::Kind;
+    const std::vector<core::TableRow> rows{
+        {"圆桶重量", "", ""},
+        {"圆柱体外径（D）", "219", "mm"},
+        {"a;b \"c\" <d> & e", "-0.5", ""},
+        {"计算结果", "49.3701415", "kg"},
+        {"tiny", "1E-05", "m"},
+        {"huge", "1.5E+15", ""},
+    };
+    const std::string header = core::withHtmlClipboardHeader(core::htmlTable(rows));
+    for (const auto& [format, table] :
+         {std::pair{"SYLK", core::readSylk(core::sylkTable(rows))},
+          std::pair{"HTML", core::readHtml(header)}}) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->size(), rows.size());
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            const std::vector<core::StatedCell>& cells = (*table)[y];
+            const std::string shown[] = {rows[y].caption, rows[y].value, rows[y].unit};
+            for (std::size_t x = 0; x < 3; ++x) {
+                SCOPED_TRACE(shown[x]);
+                const core::StatedCell cell = x < cells.size() ? cells[x] : core::StatedCell{};
+                if (shown[x].empty()) {
+                    EXPECT_EQ(cell.kind, Kind::Empty);
+                } else if (x == 1 && y > 0) {
+                    EXPECT_EQ(cell.kind, Kind::Number);
+                    EXPECT_EQ(std::stod(cell.number), std::stod(shown[x]));
+                } else {
+                    EXPECT_EQ(cell.kind, Kind::Text);
+                }
+            }
+        }
+    }
 }
 
 // Whatever a clipboard holds, it is read in a time that grows with its size alone, and above

@@ -69,8 +69,8 @@ void checkFormats(std::string_view input) {
         return;
     const std::string_view text = input.substr(0, split);
     const std::string_view format = input.substr(split + 1);
-    checkStated(core::sylkTable(format));
-    checkStated(core::htmlTable(format));
+    checkStated(core::readSylk(format));
+    checkStated(core::readHtml(format));
     const std::vector<std::string> plain = core::enteredValues(text);
     const std::vector<std::string> entered = core::enteredValues({text, format, format});
     require(entered.size() == plain.size());
