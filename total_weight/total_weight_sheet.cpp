@@ -350,6 +350,7 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     hide();
     if (owner_) {
         owner_->show();
+        owner_->activateWindow();
         // The menu that opened the sheet gives the activation back to the owner through the
         // window system, which delivers it after the owner has been hidden. Qt, finding the
         // owner's focus control hidden with it, then moves the owner's focus on to the next
@@ -372,6 +373,10 @@ TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
         const toolkit::UnspokenChanges shownWithTheWindow(sheet->block_);
         sheet->show();
     }
+    // The sheet stands in for the main window, so it takes the keys as the main window had them;
+    // with no window manager to give it the input focus, Qt would take no window for the active
+    // one, and a field reached by Tab would not select its number for the digits typed over it.
+    sheet->activateWindow();
     sheet->Command1->setFocus(Qt::OtherFocusReason);
     {
         // Emptied before any event is handled, so before a screen reader could read the

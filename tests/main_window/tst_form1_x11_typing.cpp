@@ -1,7 +1,7 @@
 // Keys typed through a real X server (xdotool) go into Form1's fields and the sheet's cells in
 // the order typed, and the sheet adds up what they read. Run twice, under Xvfb with
-// QT_QPA_PLATFORM=xcb: with no window manager, where the X server hands a window the keys by the
-// pointer and Qt may take no window for the active one, and under openbox. PVCALC_WINDOW_MANAGER
+// QT_QPA_PLATFORM=xcb: with no window manager, where no one but the program gives a window it
+// shows the input focus, and under openbox. PVCALC_WINDOW_MANAGER
 // says which ("none" or "openbox"); the test holds the server to it.
 
 #include <QLabel>
@@ -49,22 +49,12 @@ bool clickOn(const QWidget* widget) {
     return pointerTo(centreOf(widget), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// Whether the keys typed next reach `window`, just shown, as they do on such a desktop: with a
-// window manager once it has made the window the active one; without, by the pointer, put over
-// `spot`, while Qt takes no window for the active one.
+// Whether the keys typed next reach `window`, just shown: the active window once the program
+// has made it so, with a window manager or without one (then by giving it the input focus
+// itself); the pointer is put over `spot`, away from the fields.
 bool keysReach(QWidget* window, const QWidget* spot) {
-    if (!pointerTo(centreOf(spot))) {
-        return false;
-    }
-    if (withWindowManager()) {
-        return QTest::qWaitFor([window] { return window->isActiveWindow(); });
-    }
-    QTest::qWait(200);
-    if (window->isActiveWindow()) {
-        qWarning("%s became active without a window manager", qPrintable(window->objectName()));
-        return false;
-    }
-    return true;
+    return pointerTo(centreOf(spot)) &&
+           QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 
 }  // namespace
@@ -160,6 +150,12 @@ private slots:
         QVERIFY(keys(QStringLiteral("Return Return Return")));
         QTRY_COMPARE(total(), twoCells);
         QCOMPARE(cell(1)->text(), typed);
+        // A filled cell reached by Tab selects its number, so what is typed replaces it.
+        QTRY_COMPARE(sheet->focusWidget()->objectName(), QStringLiteral("Command1"));
+        QVERIFY(keys(QStringLiteral("Tab")));
+        QTRY_COMPARE(sheet->focusWidget(), cell(1));
+        QVERIFY(type(QStringLiteral("9")));
+        QTRY_COMPARE(cell(1)->text(), QStringLiteral("9"));
 
         QVERIFY(clickOn(form1_test::child(sheet, QStringLiteral("Command3"))));
         QTRY_VERIFY(form1_test::shownTopLevels(QStringLiteral("FORM2")).isEmpty());
@@ -172,6 +168,10 @@ private slots:
         QTRY_COMPARE(form.field("Text3")->text(), typed);
         QCOMPARE(form.field("Text1")->text(), typed);
         QCOMPARE(form.field("Text2")->text(), typed);
+        QVERIFY(keys(QStringLiteral("shift+Tab")));
+        QTRY_COMPARE(form->focusWidget(), form.field("Text2"));
+        QVERIFY(type(QStringLiteral("7")));
+        QTRY_COMPARE(form.field("Text2")->text(), QStringLiteral("7"));
 
         // Another program's selection pasted over D by a middle click, the keys after it.
         QVERIFY(x11_test::offer("primary", QStringLiteral("45")));
