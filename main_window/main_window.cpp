@@ -27,7 +27,7 @@
 #include "core/plausibility.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/announcer.h"
-#include "toolkit/copied_data.h"
+#include "toolkit/clipboard_data.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/field_chain.h"

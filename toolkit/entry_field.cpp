@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "toolkit/field_chain.h"
+#include "toolkit/clipboard_data.h"
 
 namespace toolkit {
 namespace {

@@ -51,44 +51,7 @@ void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& valu
     }
 }
 
-// The first of `names` that `pasted` offers, by its whole name or with parameters after ";".
-QByteArray offered(const QMimeData& pasted, const QStringList& names) {
-    const QStringList formats = pasted.formats();
-    for (const QString& name : names) {
-        for (const QString& format : formats) {
-            if (format.compare(name, Qt::CaseInsensitive) == 0 ||
-                format.startsWith(name + QLatin1Char(';'), Qt::CaseInsensitive)) {
-                return pasted.data(format);
-            }
-        }
-    }
-    return {};
-}
-
 }  // namespace
-
-QStringList enteredValues(const QMimeData& pasted) {
-    // As LibreOffice names them on X11, and as Qt names Windows' registered formats.
-    static const QStringList kSylk{QStringLiteral("application/x-openoffice-sylk"),
-                                   QStringLiteral("application/x-qt-windows-mime;value=\"Sylk\"")};
-    static const QStringList kHtml{
-        QStringLiteral("text/html"), QStringLiteral("application/x-openoffice-html-simple"),
-        QStringLiteral("application/x-qt-windows-mime;value=\"HTML Format\"")};
-    const std::string text = utf8(pasted.text());
-    const QByteArray sylk = offered(pasted, kSylk);
-    const QByteArray html = offered(pasted, kHtml);
-    QStringList entered;
-    for (const std::string& value : core::enteredValues(core::PastedFormats{
-             text, std::string_view(sylk.constData(), static_cast<std::size_t>(sylk.size())),
-             std::string_view(html.constData(), static_cast<std::size_t>(html.size()))})) {
-        entered << QString::fromStdString(value);
-    }
-    return entered;
-}
-
-QString withoutInvisibles(const QString& text) {
-    return QString::fromStdString(core::withoutInvisibles(utf8(text)));
-}
 
 FieldChain::FieldChain(Window window)
     : QObject(window.window),

@@ -13,9 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/copied_data.h"
+#include "toolkit/clipboard_data.h"
 
-class QMimeData;
 class QPushButton;
 class QWidget;
 
@@ -24,14 +23,6 @@ namespace toolkit {
 class EntryField;
 class Hint;
 class ShownResult;
-
-// The values of what is pasted or dropped, each as it enters a field: cleaned, so that the field
-// shows what it reads, and with one comma convention for the whole paste; where a spreadsheet
-// states its cells beside the text (SYLK, HTML), the numbers it states for what it shows.
-QStringList enteredValues(const QMimeData& pasted);
-// `text` without what a field shows otherwise than it reads it, or not at all: control and
-// invisible format characters.
-QString withoutInvisibles(const QString& text);
 
 class FieldChain : public QObject {
     Q_OBJECT

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "toolkit/announcer.h"
-#include "toolkit/copied_data.h"
 #include "toolkit/unspoken_changes.h"
 #include "toolkit/whole_number.h"
 
@@ -46,9 +45,8 @@ ShownResult::ShownResult(QWidget* display, std::function<bool()> belongs,
       display_(display),
       belongs_(std::move(belongs)),
       refuse_(std::move(refuse)) {
-    // Installed after the whole number's filters, so that it sees a copy key first.
+    // Installed after the whole number's filter, so that it sees a copy key first.
     if (auto* edit = qobject_cast<QLineEdit*>(display_)) {
-        copySelectionAsText(edit);
         giveOutWholeNumber(edit);
         connect(edit, &QLineEdit::textChanged, this, &ShownResult::recheck);
     } else {

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "toolkit/copied_data.h"
+#include "toolkit/clipboard_data.h"
 
 namespace toolkit {
 namespace {
@@ -33,9 +33,6 @@ protected:
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             const QString text = field ? field->text() : label->text();
             const QString selected = field ? field->selectedText() : label->selectedText();
-            if (!selected.isEmpty() && field) {
-                return false;  // the field's own copy
-            }
             if (!text.isEmpty()) {
                 QGuiApplication::clipboard()->setMimeData(
                     copiedText(selected.isEmpty() ? text : selected));

@@ -315,9 +315,8 @@ TEST(PastedTable, ReadsBackWhatTheProgramCopies) {
         {"huge", "1.5E+15", ""},
     };
     const std::string header = core::withHtmlClipboardHeader(core::htmlTable(rows));
-    for (const auto& [format, table] :
-         {std::pair{"SYLK", core::readSylk(core::sylkTable(rows))},
-          std::pair{"HTML", core::readHtml(header)}}) {
+    for (const auto& [format, table] : {std::pair{"SYLK", core::readSylk(core::sylkTable(rows))},
+                                        std::pair{"HTML", core::readHtml(header)}}) {
         SCOPED_TRACE(format);
         ASSERT_TRUE(table);
         ASSERT_EQ(table->size(), rows.size());
