@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "form1_test_support.h"
+#include "support/copied_forms.h"
 #include "support/test_application.h"
 
 using form1_test::Form1;
@@ -603,9 +604,7 @@ private slots:
             }));
         }
         QCOMPARE(QApplication::clipboard()->text(), result->text().mid(start, length));
-        QCOMPARE(QApplication::clipboard()->mimeData()->data(
-                     QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\"")),
-                 sylk);
+        QCOMPARE(copied_forms::sylkOnClipboard(), sylk);
     }
 
     // New inputs beside an old result are no calculation: nothing is copied, and the note says

@@ -276,12 +276,19 @@ private slots:
     void hintBelowWhereNoRoomAbove() {
         QWidget window;
         window.resize(300, 200);
+        // Across the window's width: the room beside it, where a narrow hint would stand
+        // nearer, is none either.
         auto* field = new QLineEdit(&window);
-        field->setGeometry(20, 0, 200, 30);
+        field->setGeometry(0, 0, 300, 30);
         toolkit::Hint hint(&window, toolkit::Hint::Stay::UntilHidden);
         window.show();
         hint.showAt(field, QStringLiteral("提示"));
-        QVERIFY(hint.geometry().top() > field->geometry().bottom());
+        QVERIFY2(hint.geometry().top() > field->geometry().bottom(),
+                 qPrintable(QStringLiteral("hint at %1,%2 %3x%4")
+                                .arg(hint.x())
+                                .arg(hint.y())
+                                .arg(hint.width())
+                                .arg(hint.height())));
     }
 
     // The release of the key that showed the hint leaves it; the next key press takes it away.

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/copied_forms.h"
 #include "support/test_application.h"
 #include "toolkit/entry_field.h"
 #include "total_weight/total_weight_sheet.h"
@@ -18,8 +19,7 @@ using CellTexts = QMap<int, QString>;  // cell number → text; cells not named 
 namespace {
 // What a spreadsheet reads as cells, the locale's decimal mark aside.
 QByteArray copiedSylk() {
-    return QApplication::clipboard()->mimeData()->data(
-        QStringLiteral("application/x-openoffice-sylk;windows_formatname=\"Sylk\""));
+    return copied_forms::sylkOnClipboard();
 }
 }  // namespace
 
