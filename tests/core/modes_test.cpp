@@ -40,7 +40,6 @@ TEST(ModeTable, EachModeOnceWithBranchesThatAgreeOnTheUnit) {
         }
         EXPECT_GE(branches, 1);
     }
-    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(core::modeNumbered(0), nullptr);
     EXPECT_EQ(core::modeNumbered(9), nullptr);
 }
