@@ -41,7 +41,7 @@ TEST(ModeTable, EachModeOnceWithBranchesThatAgreeOnTheUnit) {
         EXPECT_GE(branches, 1);
     }
     EXPECT_EQ(core::modeNumbered(0), nullptr);
-    EXPECT_EQ(core::modeNumbered(9), nullptr);
+    EXPECT_EQ(core::modeNumbered(*numbers.rbegin() + 1), nullptr);
 }
 
 // A formula may read only fields its mode shows, under the symbols the mode's rows give them, and
