@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -141,20 +142,21 @@ void MainWindow::setTabOrderChain() {
 void MainWindow::buildRestOfWindow() {
     buildControls(surface_, Stage::FirstModeCommand);
     const QFont notesFont = toolkit::windowFont(toolkit::kSongTi, 12);
-    fields_ = new toolkit::FieldChain(*this, {
-                                                 .window = this,
-                                                 .notesParent = surface_,
-                                                 .notesFont = notesFont,
-                                                 .computeButton = Command1,
-                                                 .resultDisplay = Text5,
-                                                 .refusedCopyNoteAt = Command1,
-                                                 .standingNoteName = "computeHint",
-                                                 .copyCommandName = "copyCalculation",
-                                                 .fieldWord = QStringLiteral("框"),
-                                                 .fieldsCounted = QStringLiteral("个框"),
-                                                 .namedFields = std::numeric_limits<int>::max(),
-                                                 .countedNote = QString(),
-                                             });
+    toolkit::FieldChain::Settings settings{
+        .window = this,
+        .notesParent = surface_,
+        .notesFont = notesFont,
+        .computeButton = Command1,
+        .resultDisplay = Text5,
+        .refusedCopyNoteAt = Command1,
+        .standingNoteName = "computeHint",
+        .copyCommandName = "copyCalculation",
+        .fieldWord = QStringLiteral("框"),
+        .fieldsCounted = QStringLiteral("个框"),
+        .namedFields = std::numeric_limits<int>::max(),
+        .countedNote = QString(),
+    };
+    fields_ = new toolkit::FieldChain(*this, std::move(settings));
     setTabOrderChain();
     connectHandlers();
     buildResultMenu();

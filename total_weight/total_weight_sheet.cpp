@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/numeric_text.h"
@@ -183,21 +184,21 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     setTabOrder(previous, Command2);
     setTabOrder(Command2, Command3);
 
-    fields_ =
-        new toolkit::FieldChain(*this, {
-                                           .window = this,
-                                           .notesParent = this,
-                                           .notesFont = std::nullopt,
-                                           .computeButton = Command1,
-                                           .resultDisplay = Label101,
-                                           .refusedCopyNoteAt = Label101,
-                                           .standingNoteName = "sumHint",
-                                           .copyCommandName = "copyTable",
-                                           .fieldWord = QStringLiteral("格"),
-                                           .fieldsCounted = QStringLiteral("格"),
-                                           .namedFields = kNamedShortCells,
-                                           .countedNote = QStringLiteral("另有 %1 格也少读了数字"),
-                                       });
+    toolkit::FieldChain::Settings settings{
+        .window = this,
+        .notesParent = this,
+        .notesFont = std::nullopt,
+        .computeButton = Command1,
+        .resultDisplay = Label101,
+        .refusedCopyNoteAt = Label101,
+        .standingNoteName = "sumHint",
+        .copyCommandName = "copyTable",
+        .fieldWord = QStringLiteral("格"),
+        .fieldsCounted = QStringLiteral("格"),
+        .namedFields = kNamedShortCells,
+        .countedNote = QStringLiteral("另有 %1 格也少读了数字"),
+    };
+    fields_ = new toolkit::FieldChain(*this, std::move(settings));
     for (toolkit::EntryField* cell : cells_) {
         fields_->addField(cell);
     }
