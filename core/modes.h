@@ -1,6 +1,6 @@
 #pragma once
-// The eight calculation modes, one record each: how the menu offers it, the rows it asks for,
-// what its choice pair chooses and its diagram. Its branches are those of its number in
+// The calculation modes, one record each: how the menu offers it, the rows it asks for, what
+// its choice pair chooses and its diagram. Its branches are those of its number in
 // core/branches.h. The windows derive their menu, Enter order, shown controls, copies and what
 // a screen reader hears from these; only places on the screen are theirs.
 
