@@ -122,7 +122,7 @@ using S = Snapshot;
 }  // namespace
 
 // clang-format off
-const std::array<Branch, 10> kBranches{{
+const Branch kBranchTable[]{
     {1, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text4}, {"D", "d", "L", "ρ"}, "W",
      BOTH_KINDS(hollowCylinderWeight),    "kg", true,  "重量", true},
     {2, Choice::Any,    4, {&S::text1, &S::text2, &S::text3, &S::text4}, {"a", "b", "h", "ρ"}, "W",
@@ -144,8 +144,9 @@ const std::array<Branch, 10> kBranches{{
      BOTH_KINDS(ellipsoidalVesselVolume), "M3", false, "容积", false},
     {8, Choice::Check2, 2, {&S::text1, &S::text2},                       {"Dn", "H"},          "V",
      BOTH_KINDS(plainCylinderVolume),     "M3", false, "容积", false},
-}};
+};
 // clang-format on
+const std::span<const Branch> kBranches{kBranchTable};
 
 #undef BOTH_KINDS
 

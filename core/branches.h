@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,7 +62,7 @@ struct Branch {
 };
 
 // Tried in this order; the first that matches is computed.
-extern const std::array<Branch, 10> kBranches;
+extern const std::span<const Branch> kBranches;
 
 // The first branch that the mode number and the choice pair select; nullptr when none does.
 // Inline, so that Compute pays no call for it.

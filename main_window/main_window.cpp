@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,7 +26,7 @@
 #include "core/formula_text.h"
 #include "core/numeric_text.h"
 #include "core/plausibility.h"
-#include "main_window/mode_layouts.h"
+#include "main_window/mode_geometry.h"
 #include "toolkit/announcer.h"
 #include "toolkit/clipboard_data.h"
 #include "toolkit/drawing_surface.h"
@@ -43,14 +44,17 @@
 
 namespace {
 
+// A command other than a mode's.
 struct Command {
     const char* name;
-    const char* caption;  // nullptr for a mode command, whose title and key its layout holds
+    const char* caption;
     void (MainWindow::*handler)();
 };
+// A menu lists the commands of its modes, then its other commands.
 struct Menu {
     const char* name;
     const char* caption;
+    std::optional<core::ModeMenu> modes;
     std::vector<Command> commands;
 };
 
@@ -66,25 +70,17 @@ QString failureHint(core::Failure failure) {
     return QStringLiteral("无法计算：请先选择计算类型");
 }
 
-QString fromUtf8(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-// The screen keeps the unit texts; a voice says "M2" as 平方米.
-QString spokenUnit(const QString& unit) {
-    const char* spoken = mode_layouts::spokenUnit(unit.toStdString());
-    return spoken ? QString::fromUtf8(spoken) : unit;
+QString fromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-const mode_layouts::Row& rowOf(const QWidget* field) {
-    const auto& rows = mode_layouts::rows();
-    return *std::find_if(rows.begin(), rows.end(), [&](const mode_layouts::Row& row) {
-        return field->objectName() == QLatin1String(row.field);
-    });
+// The screen keeps the unit texts; a voice says "M2" as 平方米.
+QString spokenUnit(const QString& unit) {
+    return fromUtf8(core::spokenUnit(utf8(unit)));
 }
 
 }  // namespace
@@ -109,49 +105,44 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 void MainWindow::buildMenus() {
     static const std::vector<Menu> menus{
-        {"mw",
-         "重量计算&W",
-         {{"mwy", nullptr, &MainWindow::mwyClicked},
-          {"mwl", nullptr, &MainWindow::mwlClicked},
-          {"mwz", "总重&Z", &MainWindow::mwzClicked}}},
-        {"my",
-         "装配参数计算&Y",
-         {{"myj", nullptr, &MainWindow::myjClicked},
-          {"myr", nullptr, &MainWindow::myrClicked},
-          {"RJJS", nullptr, &MainWindow::RJJSClicked}}},
-        {"hrmj",
-         "换热面积&M",
-         {{"JTHM", nullptr, &MainWindow::JTHMClicked},
-          {"PGHM", nullptr, &MainWindow::PGHMClicked},
-          {"HRHM", nullptr, &MainWindow::HRHMClicked}}},
-        {"HELP", "帮助&H", {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
+        {"mw", "重量计算&W", core::ModeMenu::Weight, {{"mwz", "总重&Z", &MainWindow::mwzClicked}}},
+        {"my", "装配参数计算&Y", core::ModeMenu::Assembly, {}},
+        {"hrmj", "换热面积&M", core::ModeMenu::HeatTransfer, {}},
+        {"HELP", "帮助&H", std::nullopt, {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
     };
     for (const Menu& menu : menus) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.caption));
         qmenu->setObjectName(QString::fromLatin1(menu.name));
+        for (const core::Mode& mode : core::kModes) {
+            if (mode.menu != menu.modes) {
+                continue;
+            }
+            QAction* action = qmenu->addAction(fromUtf8(mode.title) + QLatin1Char('&') +
+                                               QLatin1Char(mode.accessKey));
+            action->setObjectName(fromUtf8(mode.command));
+            connect(action, &QAction::triggered, this, [this, &mode] { setUpMode(mode); });
+        }
         for (const Command& command : menu.commands) {
-            const mode_layouts::ModeLayout* layout = mode_layouts::layoutOf(command.name);
-            QAction* action =
-                qmenu->addAction(layout ? QString::fromUtf8(layout->title) + QLatin1Char('&') +
-                                              QLatin1Char(layout->accessKey)
-                                        : QString::fromUtf8(command.caption));
+            QAction* action = qmenu->addAction(QString::fromUtf8(command.caption));
             action->setObjectName(QString::fromLatin1(command.name));
             connect(action, &QAction::triggered, this, command.handler);
         }
     }
 }
 
+// The same in every mode: hidden controls are passed over.
 void MainWindow::setTabOrderChain() {
-    const auto& order = mode_layouts::tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(control<QWidget>(order[i - 1]), control<QWidget>(order[i]));
+    QWidget* const order[] = {Text5, Text1,  Text2,  Text3,    Text6, Text7,   Text8,
+                              Text9, Check1, Check2, Command1, Text4, Command2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
 void MainWindow::buildRestOfWindow() {
     buildControls(surface_, Stage::FirstModeCommand);
     const QFont notesFont = toolkit::windowFont(toolkit::kSongTi, 12);
-    fields_ = new toolkit::FieldChain({
+    toolkit::FieldChain::Settings settings{
         .window = this,
         .notesParent = surface_,
         .notesFont = notesFont,
@@ -164,11 +155,8 @@ void MainWindow::buildRestOfWindow() {
         .fieldsCounted = QStringLiteral("个框"),
         .namedFields = std::numeric_limits<int>::max(),
         .countedNote = QString(),
-        .enterOrderFrom = [this](toolkit::EntryField* from) { return enterOrderFrom(from); },
-        .notedFields = [this] { return enterOrderFrom(Text1); },
-        .nameInNote = [this](const toolkit::EntryField* field) { return captionOf(field); },
-        .currentCalculation = [this] { return currentCalculation(); },
-    });
+    };
+    fields_ = new toolkit::FieldChain(*this, std::move(settings));
     setTabOrderChain();
     connectHandlers();
     buildResultMenu();
@@ -226,36 +214,7 @@ void MainWindow::copyFormulaTriggered() {
     fields_->tell(QStringLiteral("已复制计算式"));
 }
 
-// The mode commands.
-
-void MainWindow::mwyClicked() {
-    setUpMode("mwy");
-}
-void MainWindow::mwlClicked() {
-    setUpMode("mwl");
-}
-void MainWindow::myjClicked() {
-    setUpMode("myj");
-}
-void MainWindow::myrClicked() {
-    setUpMode("myr");
-}
-void MainWindow::RJJSClicked() {
-    setUpMode("RJJS");
-}
-void MainWindow::JTHMClicked() {
-    setUpMode("JTHM");
-}
-void MainWindow::PGHMClicked() {
-    setUpMode("PGHM");
-}
-void MainWindow::HRHMClicked() {
-    setUpMode("HRHM");
-}
-
-void MainWindow::setUpMode(const char* command) {
-    const mode_layouts::ModeLayout* layout = mode_layouts::layoutOf(command);
-    Q_ASSERT(layout);
+void MainWindow::setUpMode(const core::Mode& mode) {
     if (!fields_) {
         buildRestOfWindow();
     }
@@ -263,81 +222,19 @@ void MainWindow::setUpMode(const char* command) {
     // where they stand.
     fields_->standingNote()->hide();
     fields_->briefNote()->hide();
-
-    {
-        // Emptied unspoken: the calculation told at the end is what the reader must say, and Orca
-        // drops a notification while more than 50 updates wait to be read; each emptied field
-        // is three or four of them. What a reader asks of a field's text is answered as ever.
-        const toolkit::UnspokenChanges unread(this);
-        for (const char* field : layout->emptied) {
-            control<QLineEdit>(field)->clear();
-        }
-    }
+    emptyFor(mode);
     setResultUnit(QString());
-
-    for (const auto& setting : layout->early) {
-        setBox(setting.box, setting.ticked);
+    if (mode.choice == core::ChoicePair::None) {
+        setChoicePair(mode.choice);  // before its boxes hide
     }
 
-    Tag = QString::number(layout->mode);
-
-    const char digit = char('0' + layout->mode);
-    for (const auto& group : mode_layouts::visibility()) {
-        const bool shown = group.shownIn.find(digit) != std::string_view::npos;
-        for (const char* name : group.controls) {
-            QWidget* widget = control<QWidget>(name);
-            widget->setVisible(shown);
-            if (shown) {
-                toolkit::announceShown(widget);
-            }
-        }
-    }
-
-    const auto& rows = mode_layouts::rows();
-    for (int r = 0; r < layout->rowsMoved; ++r) {
-        toolkit::setLeftTwips(control<QLineEdit>(rows[r].field), layout->fieldLeft);
-        toolkit::setLeftTwips(control<QLabel>(rows[r].unit), layout->unitLeft);
-    }
-
-    for (toolkit::PictureBox* picture :
-         {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8}) {
-        if (picture->objectName() != QLatin1String(layout->picture)) {
-            picture->hide();
-        }
-    }
-    QWidget* picture = control<toolkit::PictureBox>(layout->picture);
-    if (const auto& box = layout->pictureTwips) {
-        toolkit::setGeometryTwips(picture, *box);
-    }
-    toolkit::renameForReader(picture, QString::fromUtf8(layout->diagramName));
-    toolkit::describeForReader(picture, QString::fromUtf8(layout->diagramLetters));
-    picture->show();
-    toolkit::announceShown(picture);
-
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const char* caption = layout->captions[r];
-        if (!caption) {
-            continue;
-        }
-        const QString text = QString::fromUtf8(caption);
-        control<QLabel>(rows[r].caption)->setText(text);
-        // A screen reader names a field, or the box that stands in its row, by the row's caption.
-        toolkit::renameForReader(control<QLineEdit>(rows[r].field), text.trimmed());
-        if (rows[r].box) {
-            toolkit::renameForReader(control<QCheckBox>(rows[r].box), text.trimmed());
-        }
-    }
-
-    // A unit stands in a label beside its field, which a screen reader does not tie to the
-    // field; and a label may show "mm" beside a count or an area.
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const char* unit = layout->units[r];
-        toolkit::describeForReader(control<QLineEdit>(rows[r].field),
-                                   unit ? QString::fromUtf8(unit) : QString());
-    }
-
-    for (const auto& setting : layout->late) {
-        setBox(setting.box, setting.ticked);
+    mode_ = &mode;
+    Tag = QString::number(mode.number);
+    showControlsOf(mode);
+    showDiagramOf(mode);
+    nameRowsOf(mode);
+    if (mode.choice != core::ChoicePair::None) {
+        setChoicePair(mode.choice);  // once its captions tell what it chooses
     }
 
     // The focus stays where it was, on the menu bar or an emptied field: the window's new
@@ -345,11 +242,100 @@ void MainWindow::setUpMode(const char* command) {
     fields_->tell(modeSaid());
 }
 
+// Emptied unspoken: the calculation told at the end is what the reader must say, and Orca drops
+// a notification while more than 50 updates wait to be read; each emptied field is three or four
+// of them. What a reader asks of a field's text is answered as ever. A weight keeps what other
+// modes left in the rows it hides, and the density, which its steel may leave as it is; a mode
+// without a choice empties the density too.
+void MainWindow::emptyFor(const core::Mode& mode) {
+    const toolkit::UnspokenChanges unread(this);
+    const bool steel = mode.choice == core::ChoicePair::Steel;
+    for (std::size_t r = 0; r < (steel ? mode.rows.size() : core::kRowCount); ++r) {
+        row(r).field->clear();
+    }
+    if (mode.choice == core::ChoicePair::None) {
+        Text4->clear();
+    }
+    Text5->clear();
+}
+
+void MainWindow::showControlsOf(const core::Mode& mode) {
+    const auto show = [](QWidget* widget, bool shown) {
+        widget->setVisible(shown);
+        if (shown) {
+            toolkit::announceShown(widget);
+        }
+    };
+    show(Label0, false);
+    const bool pair = mode.choice != core::ChoicePair::None;
+    for (std::size_t r = 0; r < core::kRowCount; ++r) {
+        const Row controls = row(r);
+        const bool shown = r < mode.rows.size();
+        show(controls.caption, !core::rowCaption(mode, r).empty());
+        show(controls.field, shown);
+        const std::string_view unit = shown ? mode.rows[r].unit : std::string_view();
+        if (!unit.empty() && controls.unit->text() != fromUtf8(unit)) {
+            controls.unit->setText(fromUtf8(unit));
+        }
+        show(controls.unit, !unit.empty());
+    }
+    show(Check1, pair);
+    show(Check2, pair);
+    for (QWidget* widget : std::initializer_list<QWidget*>{Text5, Label9, Command1, Command2}) {
+        show(widget, true);
+    }
+    show(Text4, false);
+
+    const mode_geometry::ModeGeometry& geometry = mode_geometry::geometryOf(mode);
+    for (std::size_t r = 0; r < geometry.rowsMoved; ++r) {
+        toolkit::setLeftTwips(row(r).field, geometry.fieldLeft);
+        toolkit::setLeftTwips(row(r).unit, geometry.unitLeft);
+    }
+}
+
+void MainWindow::showDiagramOf(const core::Mode& mode) {
+    toolkit::PictureBox* shown = nullptr;
+    for (std::size_t i = 0; i < core::kModes.size(); ++i) {
+        if (&core::kModes[i] == &mode) {
+            shown = picture(i);
+        } else {
+            picture(i)->hide();
+        }
+    }
+    if (const auto& box = mode_geometry::geometryOf(mode).pictureShown) {
+        toolkit::setGeometryTwips(shown, *box);
+    }
+    toolkit::renameForReader(shown, fromUtf8(mode.diagram.name));
+    toolkit::describeForReader(shown, fromUtf8(mode.diagram.letters));
+    shown->show();
+    toolkit::announceShown(shown);
+}
+
+// A screen reader names a field, or the box that stands in its row, by the row's caption; and a
+// unit stands in a label beside its field, which a screen reader does not tie to the field, and
+// which may show "mm" beside a count or an area.
+void MainWindow::nameRowsOf(const core::Mode& mode) {
+    for (std::size_t r = 0; r < core::kRowCount; ++r) {
+        const Row controls = row(r);
+        if (const std::string_view caption = core::rowCaption(mode, r); !caption.empty()) {
+            const QString text = fromUtf8(caption);
+            controls.caption->setText(text);
+            toolkit::renameForReader(controls.field, text.trimmed());
+            if (controls.box) {
+                toolkit::renameForReader(controls.box, text.trimmed());
+            }
+        }
+    }
+    for (std::size_t r = 0; r < core::kRowCount; ++r) {
+        toolkit::describeForReader(
+            row(r).field, r < mode.rows.size() ? fromUtf8(mode.rows[r].unitSaid) : QString());
+    }
+}
+
 // "圆桶重量，3 个尺寸", and the result that stands, if any.
 QString MainWindow::modeSaid() const {
-    QString said = QStringLiteral("%1，%2 个尺寸")
-                       .arg(QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title))
-                       .arg(enterOrderFrom(Text1).size());
+    QString said =
+        QStringLiteral("%1，%2 个尺寸").arg(fromUtf8(mode_->title)).arg(mode_->rows.size());
     if (!Label9->text().isEmpty()) {
         said += QStringLiteral("，结果 ") + resultSaid();
     }
@@ -361,9 +347,18 @@ QString MainWindow::resultSaid() const {
     return Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
 }
 
-void MainWindow::setBox(const char* box, bool ticked) {
+// A steel ticks 碳钢, a head 椭圆; without a choice both boxes are unticked.
+void MainWindow::setChoicePair(core::ChoicePair choice) {
     // A real change runs the choice-pair rule through toggled(), before setChecked() returns.
-    control<QCheckBox>(box)->setChecked(ticked);
+    const bool steel = choice == core::ChoicePair::Steel;
+    const bool head = choice == core::ChoicePair::Head;
+    if (steel) {
+        Check2->setChecked(true);
+        Check1->setChecked(false);
+    } else {
+        Check2->setChecked(false);
+        Check1->setChecked(head);
+    }
 }
 
 // The choice pair: whichever box changes, the other takes the opposite tick, and the density
@@ -463,39 +458,42 @@ void MainWindow::setResultUnit(const QString& unit) {
     fields_->result()->recheck();
 }
 
+// Down the mode's fields, from the last to Compute: Enter never gives the focus to a hidden
+// control, where the user could not see what a key does.
 void MainWindow::moveFocusOnEnter(const toolkit::EntryField* from) {
-    if (QWidget* target = nextInEnterOrder(from)) {
-        target->setFocus(Qt::OtherFocusReason);
+    const std::vector<toolkit::EntryField*> fields = modeFields();
+    const auto at = std::find(fields.begin(), fields.end(), from);
+    if (at == fields.end()) {
+        return;
     }
+    QWidget* target = at + 1 == fields.end() ? static_cast<QWidget*>(Command1) : *(at + 1);
+    target->setFocus(Qt::OtherFocusReason);
 }
 
-// Each mode shows the control its moves lead to from a field it shows, so Enter never gives the
-// focus to a hidden one, where the user could not see what a key does.
-QWidget* MainWindow::nextInEnterOrder(const toolkit::EntryField* from) const {
-    const std::optional<double> mode = core::readModeNumber(Tag.toStdString());
-    if (!mode) {
-        return nullptr;
-    }
-    for (const mode_layouts::EnterMove& move : mode_layouts::enterMoves()) {
-        if (from->objectName() == QLatin1String(move.from) && move.applies(*mode)) {
-            return control<QWidget>(move.to);
-        }
-    }
-    return nullptr;
-}
-
-// The field and the input fields that Enter visits after it.
-std::vector<toolkit::EntryField*> MainWindow::enterOrderFrom(toolkit::EntryField* from) const {
+std::vector<toolkit::EntryField*> MainWindow::modeFields() const {
     std::vector<toolkit::EntryField*> fields;
-    for (toolkit::EntryField* field = from; field;
-         field = qobject_cast<toolkit::EntryField*>(nextInEnterOrder(field))) {
-        fields.push_back(field);
+    for (std::size_t r = 0; mode_ && r < mode_->rows.size(); ++r) {
+        fields.push_back(row(r).field);
     }
     return fields;
 }
 
+std::vector<toolkit::EntryField*> MainWindow::fieldsFrom(toolkit::EntryField* from) const {
+    std::vector<toolkit::EntryField*> fields = modeFields();
+    fields.erase(fields.begin(), std::find(fields.begin(), fields.end(), from));
+    return fields;
+}
+
+std::vector<toolkit::EntryField*> MainWindow::notedFields() const {
+    return modeFields();
+}
+
+QString MainWindow::nameInNote(const toolkit::EntryField* field) const {
+    return captionOf(field);
+}
+
 QString MainWindow::captionOf(const toolkit::EntryField* field) const {
-    return control<QLabel>(rowOf(field).caption)->text().trimmed();
+    return rowOf(field).caption->text().trimmed();
 }
 
 // The outcome's result where it is the one shown: nothing copied may pair new inputs with an old
@@ -519,18 +517,18 @@ std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() 
         return std::nullopt;
     }
     std::vector<toolkit::CopiedRow> rows;
-    rows.push_back({QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title), {}, {}});
-    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
-        const auto* unit = control<QLabel>(rowOf(field).unit);
+    rows.push_back({fromUtf8(mode_->title), {}, {}});
+    for (toolkit::EntryField* field : modeFields()) {
+        const auto* unit = rowOf(field).unit;
         rows.push_back(
             {captionOf(field),
              fromUtf8(core::numberToText(core::readField(utf8(field->text())).value_or(0))),
              unit->isVisibleTo(this) ? unit->text() : QString()});
     }
-    for (const mode_layouts::Row& row : mode_layouts::rows()) {
-        const auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
-        if (box && box->isVisibleTo(this) && box->isChecked()) {
-            rows.push_back({control<QLabel>(row.caption)->text().trimmed(), {}, {}});
+    for (std::size_t r = 0; r < core::kRowCount; ++r) {
+        const Row row = this->row(r);
+        if (row.box && row.box->isVisibleTo(this) && row.box->isChecked()) {
+            rows.push_back({row.caption->text().trimmed(), {}, {}});
         }
     }
     rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "core/compute.h"
+#include "core/modes.h"
 #include "main_window/main_window_controls.h"
+#include "toolkit/field_chain.h"
 
 namespace toolkit {
 class DrawingSurface;
 class EntryField;
-class FieldChain;
-struct CopiedRow;
 }  // namespace toolkit
 
-class MainWindow : public QMainWindow, private Form1Controls {
+class MainWindow : public QMainWindow, private Form1Controls, private toolkit::FieldChain::Window {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -26,15 +26,7 @@ public:
     const QString& tag() const { return Tag; }
 
 private slots:
-    void mwyClicked();
-    void mwlClicked();
     void mwzClicked();
-    void myjClicked();
-    void myrClicked();
-    void RJJSClicked();
-    void JTHMClicked();
-    void PGHMClicked();
-    void HRHMClicked();
     void ZCClicked();
     void Command1Clicked();
     void Command2Clicked();
@@ -50,20 +42,31 @@ private:
     void connectHandlers();
     void buildResultMenu();
     void showResultMenu(const QPoint& at);
-    void setUpMode(const char* command);
-    void setBox(const char* box, bool ticked);
+    void setUpMode(const core::Mode& mode);
+    void emptyFor(const core::Mode& mode);
+    void showControlsOf(const core::Mode& mode);
+    void showDiagramOf(const core::Mode& mode);
+    void nameRowsOf(const core::Mode& mode);
+    void setChoicePair(core::ChoicePair choice);
     void setResultUnit(const QString& unit);
     void moveFocusOnEnter(const toolkit::EntryField* from);
-    QWidget* nextInEnterOrder(const toolkit::EntryField* from) const;
-    std::vector<toolkit::EntryField*> enterOrderFrom(toolkit::EntryField* from) const;
+    // The mode's fields, top to bottom: the order Enter walks them in before Compute.
+    std::vector<toolkit::EntryField*> modeFields() const;
     core::Snapshot snapshot() const;
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
     QString resultSaid() const;
     const core::Result* shownResult(const core::Outcome& outcome) const;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
 
+    // What the field chain asks of the window.
+    std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
+    std::vector<toolkit::EntryField*> notedFields() const override;
+    QString nameInNote(const toolkit::EntryField* field) const override;
+    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const override;
+
+    // Null until the first mode command; Tag shows its number.
+    const core::Mode* mode_ = nullptr;
     QString Tag;
     toolkit::DrawingSurface* surface_ = nullptr;
     // Null until the first mode command.

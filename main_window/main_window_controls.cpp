@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "main_window/mode_geometry.h"
 #include "toolkit/check_box.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
@@ -60,13 +61,7 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
     } else if constexpr (std::is_same_v<Widget, QCheckBox>) {
         return toolkit::makeCheckBox(parent, name, twips);
     } else {
-        Widget* widget;
-        if constexpr (std::is_same_v<Widget, toolkit::PictureBox>) {
-            widget =
-                new Widget(QStringLiteral(":/diagrams/%1.svg").arg(QLatin1String(name)), parent);
-        } else {
-            widget = new Widget(caption, parent);
-        }
+        auto* widget = new Widget(caption, parent);
         if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
             widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Qt's default limit would silently cut a long pasted text, and with it a number.
@@ -83,7 +78,7 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const
 struct Form1Controls::Control {
     std::variant<QLabel * Form1Controls::*, toolkit::EntryField * Form1Controls::*,
                  QLineEdit * Form1Controls::*, QCheckBox * Form1Controls::*,
-                 QPushButton * Form1Controls::*, toolkit::PictureBox * Form1Controls::*>
+                 QPushButton * Form1Controls::*>
         member;
     const char* name;
     QRect twips;
@@ -125,14 +120,6 @@ const std::vector<Form1Controls::Control>& Form1Controls::controlTable() {
         {&W::Label9, "Label9", {6840, 4320, 735, 375}, "", Face::Window},
         {&W::Text4, "Text4", {5400, 4200, 735, 495}, "", Face::Window},
         {&W::Command2, "Command2", {120, 3800, 1215, 375}, "归 零", Face::ResetButton},
-        {&W::Image1, "Image1", {3960, 120, 3480, 2310}, "", Face::Window},
-        {&W::Image2, "Image2", {3960, 120, 3480, 2865}, "", Face::Window},
-        {&W::Image3, "Image3", {3960, 120, 4320, 3855}, "", Face::Window},
-        {&W::Image4, "Image4", {3960, 120, 4650, 4020}, "", Face::Window},
-        {&W::Image5, "Image5", {3960, 120, 4125, 3945}, "", Face::Window},
-        {&W::Image6, "Image6", {3960, 120, 4125, 3945}, "", Face::Window},
-        {&W::Image7, "Image7", {3960, 120, 4125, 3945}, "", Face::Window},
-        {&W::Image8, "Image8", {3960, 120, 3495, 3180}, "", Face::Window},
         {&W::Label0,
          "Label0",
          {0, 0, 7575, 4815},
@@ -168,9 +155,49 @@ void Form1Controls::buildControls(QWidget* surface, Stage stage) {
         if (!welcome) {
             widget->hide();
         }
-        controlsByName_.insert(QString::fromLatin1(row.name), widget);
     }
     if (!welcome) {
+        // After the table's controls, as the form made them.
+        for (const core::Mode& mode : core::kModes) {
+            const QString name = QString::fromUtf8(mode.diagram.file);
+            auto* picture =
+                new toolkit::PictureBox(QStringLiteral(":/diagrams/%1.svg").arg(name), surface);
+            picture->setObjectName(name);
+            toolkit::setGeometryTwips(picture, mode_geometry::geometryOf(mode).pictureBuilt);
+            picture->hide();
+            pictures_.push_back(picture);
+        }
         Label0->raise();  // the banner lies above all, as if made last
     }
+}
+
+Form1Controls::Row Form1Controls::row(std::size_t index) const {
+    using W = Form1Controls;
+    struct Members {
+        QLabel* W::*caption;
+        toolkit::EntryField* W::*field;
+        QLabel* W::*unit;
+        QCheckBox* W::*box;
+    };
+    static constexpr std::array<Members, core::kRowCount> kRows{{
+        {&W::Label1, &W::Text1, &W::Label10, nullptr},
+        {&W::Label2, &W::Text2, &W::Label11, nullptr},
+        {&W::Label3, &W::Text3, &W::Label12, nullptr},
+        {&W::Label4, &W::Text6, &W::Label13, nullptr},
+        {&W::Label5, &W::Text7, &W::Label14, nullptr},
+        {&W::Label6, &W::Text8, &W::Label8, &W::Check1},
+        {&W::Label7, &W::Text9, &W::Label15, &W::Check2},
+    }};
+    const Members& members = kRows.at(index);
+    return {this->*members.caption, this->*members.field, this->*members.unit,
+            members.box ? this->*members.box : nullptr};
+}
+
+Form1Controls::Row Form1Controls::rowOf(const toolkit::EntryField* field) const {
+    for (std::size_t index = 0; index < core::kRowCount; ++index) {
+        if (row(index).field == field) {
+            return row(index);
+        }
+    }
+    Q_UNREACHABLE();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Form1's controls: the table they are made from, in twips, and the one place that builds them
-// from it. The window's handlers address them by these names.
+// from it. The window's handlers address them by these members; the names are what tests and
+// screen readers know them by.
 
-#include <QHash>
-#include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
+
+#include "core/modes.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,14 +26,24 @@ public:
 
     // The welcome state shows the banner alone, and builds nothing else: a line edit alone loads
     // its font at two sizes. The first mode command builds the rest, hidden until a mode shows
-    // it. Each control is a child of `surface`.
+    // it, with a picture box for each mode's diagram. Each control is a child of `surface`.
     void buildControls(QWidget* surface, Stage stage);
 
-    // The control of that objectName, which must be a Widget and built.
-    template <typename Widget>
-    Widget* control(const char* name) const;
-
 protected:
+    // One of the seven fixed rows of caption, input field, unit label and, in rows 6 and 7, a
+    // box of the choice pair.
+    struct Row {
+        QLabel* caption;
+        toolkit::EntryField* field;
+        QLabel* unit;
+        QCheckBox* box;  // null in rows 1 to 5
+    };
+    Row row(std::size_t index) const;
+    // The row whose field that is; it must be one of the rows' fields.
+    Row rowOf(const toolkit::EntryField* field) const;
+    // The diagram of core::kModes[index].
+    toolkit::PictureBox* picture(std::size_t index) const { return pictures_.at(index); }
+
     // Null until built: the banner at the welcome stage, every other control at the first mode
     // command.
     QLabel *Label0{}, *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{},
@@ -41,22 +53,10 @@ protected:
     QLineEdit *Text4{}, *Text5{};
     QCheckBox *Check1{}, *Check2{};
     QPushButton *Command1{}, *Command2{};
-    toolkit::PictureBox *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{},
-        *Image8{};
 
 private:
     struct Control;
     static const std::vector<Control>& controlTable();
 
-    QHash<QString, QWidget*> controlsByName_;
+    std::vector<toolkit::PictureBox*> pictures_;
 };
-
-template <typename Widget>
-inline Widget* Form1Controls::control(const char* name) const {
-    // The tables name controls by text: a misspelt name or a wrong kind stops here, not later.
-    auto* widget = qobject_cast<Widget*>(controlsByName_.value(QString::fromLatin1(name)));
-    if (!widget) {
-        qFatal("Form1 has no %s named %s", Widget::staticMetaObject.className(), name);
-    }
-    return widget;
-}

@@ -21,11 +21,11 @@
 namespace toolkit {
 namespace {
 
-Hint* makeNote(const FieldChain::Window& window, Hint::Stay stay, const char* name) {
-    auto* note = new Hint(window.notesParent, stay);
+Hint* makeNote(const FieldChain::Settings& settings, Hint::Stay stay, const char* name) {
+    auto* note = new Hint(settings.notesParent, stay);
     note->setObjectName(QLatin1String(name));
-    if (window.notesFont) {
-        note->setFont(*window.notesFont);
+    if (settings.notesFont) {
+        note->setFont(*settings.notesFont);
     }
     return note;
 }
@@ -53,24 +53,25 @@ void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& valu
 
 }  // namespace
 
-FieldChain::FieldChain(Window window)
-    : QObject(window.window),
-      window_(std::move(window)),
-      standingNote_(makeNote(window_, Hint::Stay::UntilHidden, window_.standingNoteName)),
-      briefNote_(makeNote(window_, Hint::Stay::Briefly, "pasteHint")),
+FieldChain::FieldChain(const Window& window, Settings settings)
+    : QObject(settings.window),
+      window_(window),
+      settings_(std::move(settings)),
+      standingNote_(makeNote(settings_, Hint::Stay::UntilHidden, settings_.standingNoteName)),
+      briefNote_(makeNote(settings_, Hint::Stay::Briefly, "pasteHint")),
       result_(new ShownResult(
-          window_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
+          settings_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
           [this] { refuseCopy(QStringLiteral("结果")); })) {
     // "Where am I" on the compute button says an old result is old; a failure it tells is not.
     connect(result_, &ShownResult::shownOld, this, [this](bool old) {
         if (!resultSaid_.isEmpty()) {
-            describeForReader(window_.computeButton, old ? resultSaid_ + kOldMark : resultSaid_);
+            describeForReader(settings_.computeButton, old ? resultSaid_ + kOldMark : resultSaid_);
         }
     });
-    auto* copy = new QAction(QStringLiteral("复制整个计算"), window_.window);
-    copy->setObjectName(QLatin1String(window_.copyCommandName));
+    auto* copy = new QAction(QStringLiteral("复制整个计算"), settings_.window);
+    copy->setObjectName(QLatin1String(settings_.copyCommandName));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    window_.window->addAction(copy);
+    settings_.window->addAction(copy);
     connect(copy, &QAction::triggered, this, &FieldChain::copyCalculation);
 }
 
@@ -84,13 +85,13 @@ void FieldChain::addField(EntryField* field) {
 
 // From the field pasted into on, in the Enter order, one value a field; all or none.
 void FieldChain::spread(EntryField* into, const QStringList& values) {
-    const std::vector<EntryField*> fields = window_.enterOrderFrom(into);
+    const std::vector<EntryField*> fields = window_.fieldsFrom(into);
     if (std::ssize(fields) < values.size()) {
         briefNote_->showAt(into, QStringLiteral("剪贴板里有 %1 个数值，从此%2起只有 %3 %4：未粘贴")
                                      .arg(values.size())
-                                     .arg(window_.fieldWord)
+                                     .arg(settings_.fieldWord)
                                      .arg(fields.size())
-                                     .arg(window_.fieldsCounted));
+                                     .arg(settings_.fieldsCounted));
         return;
     }
     fillInOrder(fields, values);
@@ -110,7 +111,7 @@ QStringList FieldChain::fieldsReadOtherwise() const {
         if (!value || !core::readsOtherwiseThanShown(text)) {
             continue;
         }
-        if (lines.size() < window_.namedFields) {
+        if (lines.size() < settings_.namedFields) {
             lines << window_.nameInNote(field) + QStringLiteral("读作 ") +
                          QString::fromStdString(core::numberToText(*value));
         } else {
@@ -118,7 +119,7 @@ QStringList FieldChain::fieldsReadOtherwise() const {
         }
     }
     if (more > 0) {
-        lines << window_.countedNote.arg(more);
+        lines << settings_.countedNote.arg(more);
     }
     return lines;
 }
@@ -131,7 +132,7 @@ void FieldChain::tellResult(const QString& said) {
 
 void FieldChain::describeResult(const QString& text) {
     resultSaid_.clear();
-    describeForReader(window_.computeButton, text);
+    describeForReader(settings_.computeButton, text);
 }
 
 // A copied calculation must not pair new inputs with an old result.
@@ -147,16 +148,16 @@ void FieldChain::copyCalculation() {
 
 void FieldChain::refuseCopy(const QString& what) {
     briefNote_->showAt(
-        window_.refusedCopyNoteAt,
-        QStringLiteral("请先按 %1，再复制%2").arg(window_.computeButton->text(), what));
+        settings_.refusedCopyNoteAt,
+        QStringLiteral("请先按 %1，再复制%2").arg(settings_.computeButton->text(), what));
 }
 
 void FieldChain::tell(const QString& text) {
-    announce(window_.window, text);
+    announce(settings_.window, text);
 }
 
 void FieldChain::tellOnceActive(const QString& text) {
-    announceOnceActive(window_.window, text);
+    announceOnceActive(settings_.window, text);
 }
 
 }  // namespace toolkit

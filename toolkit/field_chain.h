@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,7 +26,24 @@ class ShownResult;
 class FieldChain : public QObject {
     Q_OBJECT
 public:
-    struct Window {
+    // What the chain asks of the window it serves.
+    class Window {
+    public:
+        // The field and the input fields Enter visits after it.
+        virtual std::vector<EntryField*> fieldsFrom(EntryField* from) const = 0;
+        // The fields a note looks at, in the order it names them.
+        virtual std::vector<EntryField*> notedFields() const = 0;
+        // What a note calls the field: "圆柱体外径（D）", "第 12 格".
+        virtual QString nameInNote(const EntryField* field) const = 0;
+        // The calculation's rows as the fields read now; none while the result shown is not the
+        // one they give.
+        virtual std::optional<std::vector<CopiedRow>> currentCalculation() const = 0;
+
+    protected:
+        ~Window() = default;
+    };
+
+    struct Settings {
         QWidget* window;  // owns the copy command, announces
         QWidget* notesParent;
         std::optional<QFont> notesFont;  // none: the parent's
@@ -43,18 +59,10 @@ public:
         // A note names this many fields at most, then counts the rest in `countedNote` ("%1").
         int namedFields;
         QString countedNote;
-        // The field and the input fields Enter visits after it.
-        std::function<std::vector<EntryField*>(EntryField* from)> enterOrderFrom;
-        // The fields a note looks at, in the order it names them.
-        std::function<std::vector<EntryField*>()> notedFields;
-        // What a note calls the field: "圆柱体外径（D）", "第 12 格".
-        std::function<QString(const EntryField*)> nameInNote;
-        // The calculation's rows as the fields read now; none while the result shown is not the
-        // one they give.
-        std::function<std::optional<std::vector<CopiedRow>>()> currentCalculation;
     };
 
-    explicit FieldChain(Window window);
+    // `window` outlives the chain, which its settings' window owns.
+    FieldChain(const Window& window, Settings settings);
 
     // Takes part in the chain: its pastes of several values spread, and editing it hides the
     // note on the last result and may make the result old.
@@ -87,7 +95,8 @@ public:
 private:
     void spread(EntryField* into, const QStringList& values);
 
-    Window window_;
+    const Window& window_;
+    Settings settings_;
     Hint* standingNote_;
     Hint* briefNote_;
     ShownResult* result_;

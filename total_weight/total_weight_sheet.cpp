@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/numeric_text.h"
@@ -183,7 +184,7 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
     setTabOrder(previous, Command2);
     setTabOrder(Command2, Command3);
 
-    fields_ = new toolkit::FieldChain({
+    toolkit::FieldChain::Settings settings{
         .window = this,
         .notesParent = this,
         .notesFont = std::nullopt,
@@ -196,25 +197,28 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
         .fieldsCounted = QStringLiteral("格"),
         .namedFields = kNamedShortCells,
         .countedNote = QStringLiteral("另有 %1 格也少读了数字"),
-        // Enter goes down the cell numbers: n, n - 1, … 1.
-        .enterOrderFrom =
-            [this](toolkit::EntryField* from) {
-                std::vector<toolkit::EntryField*> order;
-                for (int number = numberOf(from); number >= 1; --number) {
-                    order.push_back(cell(number));
-                }
-                return order;
-            },
-        .notedFields = [this] { return std::vector(cells_.begin(), cells_.end()); },
-        .nameInNote =
-            [this](const toolkit::EntryField* cell) {
-                return QStringLiteral("第 %1 格").arg(numberOf(cell));
-            },
-        .currentCalculation = [this] { return currentCalculation(); },
-    });
+    };
+    fields_ = new toolkit::FieldChain(*this, std::move(settings));
     for (toolkit::EntryField* cell : cells_) {
         fields_->addField(cell);
     }
+}
+
+// Enter goes down the cell numbers: n, n - 1, … 1.
+std::vector<toolkit::EntryField*> TotalWeightSheet::fieldsFrom(toolkit::EntryField* from) const {
+    std::vector<toolkit::EntryField*> order;
+    for (int number = numberOf(from); number >= 1; --number) {
+        order.push_back(cell(number));
+    }
+    return order;
+}
+
+std::vector<toolkit::EntryField*> TotalWeightSheet::notedFields() const {
+    return std::vector(cells_.begin(), cells_.end());
+}
+
+QString TotalWeightSheet::nameInNote(const toolkit::EntryField* cell) const {
+    return QStringLiteral("第 %1 格").arg(numberOf(cell));
 }
 
 void TotalWeightSheet::buildCells() {

@@ -10,13 +10,13 @@
 class QCloseEvent;
 class QLabel;
 class QPushButton;
+#include "toolkit/field_chain.h"
+
 namespace toolkit {
 class EntryField;
-class FieldChain;
-struct CopiedRow;
 }  // namespace toolkit
 
-class TotalWeightSheet : public QWidget {
+class TotalWeightSheet : public QWidget, private toolkit::FieldChain::Window {
     Q_OBJECT
 public:
     static constexpr int kCellCount = 100;
@@ -48,7 +48,12 @@ private:
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
     int numberOf(const toolkit::EntryField* cell) const;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
+
+    // What the field chain asks of the sheet.
+    std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
+    std::vector<toolkit::EntryField*> notedFields() const override;
+    QString nameInNote(const toolkit::EntryField* cell) const override;
+    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const override;
 
     QPointer<QWidget> owner_;
     // The owner's focus control when the sheet opened, given back with the owner.
