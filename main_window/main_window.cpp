@@ -13,18 +13,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <limits>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "about/about_box.h"
-#include "core/compute.h"
-#include "core/formula_text.h"
+#include "core/calculation.h"
 #include "core/numeric_text.h"
-#include "core/plausibility.h"
 #include "main_window/mode_layouts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/clipboard_data.h"
@@ -54,18 +53,6 @@ struct Menu {
     std::vector<Command> commands;
 };
 
-QString failureHint(core::Failure failure) {
-    switch (failure) {
-        case core::Failure::NegativeRoot:
-            return QStringLiteral("无法计算：根号下为负数，请检查尺寸");
-        case core::Failure::OutOfRange:
-            return QStringLiteral("无法计算：数值超出范围");
-        case core::Failure::NotANumber:
-            break;
-    }
-    return QStringLiteral("无法计算：请先选择计算类型");
-}
-
 QString fromUtf8(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -78,6 +65,19 @@ std::string utf8(const QString& text) {
 QString spokenUnit(const QString& unit) {
     const char* spoken = mode_layouts::spokenUnit(unit.toStdString());
     return spoken ? QString::fromUtf8(spoken) : unit;
+}
+
+// The snapshot's text that a field's text goes into.
+core::Field snapshotField(const QWidget* field) {
+    using S = core::Snapshot;
+    static const std::pair<const char*, core::Field> fields[] = {
+        {"Text1", &S::text1}, {"Text2", &S::text2}, {"Text3", &S::text3}, {"Text4", &S::text4},
+        {"Text6", &S::text6}, {"Text7", &S::text7}, {"Text8", &S::text8}, {"Text9", &S::text9},
+    };
+    return std::find_if(
+               std::begin(fields), std::end(fields),
+               [&](const auto& entry) { return field->objectName() == QLatin1String(entry.first); })
+        ->second;
 }
 
 const mode_layouts::Row& rowOf(const QWidget* field) {
@@ -162,10 +162,7 @@ void MainWindow::buildRestOfWindow() {
         .copyCommandName = "copyCalculation",
         .fieldWord = QStringLiteral("框"),
         .fieldsCounted = QStringLiteral("个框"),
-        .namedFields = std::numeric_limits<int>::max(),
-        .countedNote = QString(),
         .enterOrderFrom = [this](toolkit::EntryField* from) { return enterOrderFrom(from); },
-        .notedFields = [this] { return enterOrderFrom(Text1); },
         .nameInNote = [this](const toolkit::EntryField* field) { return captionOf(field); },
         .currentCalculation = [this] { return currentCalculation(); },
     });
@@ -214,15 +211,12 @@ void MainWindow::showResultMenu(const QPoint& at) {
 
 // The formula with its numbers alone, for a calculation sheet; only with the result it gives.
 void MainWindow::copyFormulaTriggered() {
-    const core::Snapshot inputs = snapshot();
-    const core::Result* result = shownResult(core::compute(inputs));
-    const std::optional<core::FormulaText> formula =
-        result ? core::formulaText(inputs) : std::nullopt;
-    if (!formula) {
+    const core::Calculation& calculation = calculationNow();
+    if (!showsResultOf(calculation) || !calculation.formula) {
         fields_->refuseCopy(QStringLiteral("计算式"));
         return;
     }
-    QGuiApplication::clipboard()->setText(fromUtf8(formula->numbers));
+    QGuiApplication::clipboard()->setText(fromUtf8(calculation.formula->numbers));
     fields_->tell(QStringLiteral("已复制计算式"));
 }
 
@@ -405,33 +399,61 @@ core::Snapshot MainWindow::snapshot() const {
     };
 }
 
+core::CalculationInput MainWindow::calculationInput(core::Snapshot inputs) const {
+    const mode_layouts::ModeLayout* layout = mode_layouts::layoutOfTag(inputs.tag);
+    core::CalculationInput input{.title = layout ? layout->title : "",
+                                 .snapshot = std::move(inputs),
+                                 .fields = {},
+                                 .choice = {},
+                                 .resultCaption = utf8(Command1->text())};
+    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
+        const auto* unit = control<QLabel>(rowOf(field).unit);
+        input.fields.push_back({utf8(captionOf(field)),
+                                unit->isVisibleTo(this) ? utf8(unit->text()) : std::string(),
+                                snapshotField(field)});
+    }
+    for (const mode_layouts::Row& row : mode_layouts::rows()) {
+        const auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
+        if (box && box->isVisibleTo(this) && box->isChecked()) {
+            input.choice = utf8(control<QLabel>(row.caption)->text().trimmed());
+        }
+    }
+    return input;
+}
+
+const core::Calculation& MainWindow::calculationNow() const {
+    core::Snapshot inputs = snapshot();
+    if (!calculation_ || calculation_->snapshot != inputs) {
+        calculation_ = core::calculate(calculationInput(std::move(inputs)));
+    }
+    return *calculation_;
+}
+
 void MainWindow::Command1Clicked() {
-    const core::Snapshot inputs = snapshot();
-    const core::Outcome outcome = core::compute(inputs);
-    const std::optional<core::FormulaText> formula = core::formulaText(inputs);
-    QStringList note = fields_->fieldsReadOtherwise();
-    if (const auto* result = std::get_if<core::Result>(&outcome)) {
+    const core::Calculation& calculation =
+        *(calculation_ = core::calculate(calculationInput(snapshot())));
+    if (const core::Result* result = calculation.result()) {
         Text5->setText(fromUtf8(result->text));
         if (result->printedLine) {
             surface_->printLine(fromUtf8(*result->printedLine));
         }
         setResultUnit(fromUtf8(result->unit));
-        if (const std::optional<std::string> implausible = core::implausibilityNote(inputs)) {
-            note << fromUtf8(*implausible);
-        }
         fields_->tellResult(resultSaid());
-    } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        note << failureHint(*failure);
-        fields_->describeResult(note.back());
+    } else if (std::holds_alternative<core::Failure>(calculation.outcome)) {
+        fields_->describeResult(fromUtf8(calculation.notes.back()));
     }
     // How the result was worked out, or where it could not be (which root is negative, which
     // step leaves the range), for a checker: shown on hovering, read by "where am I".
-    if (formula) {
-        Text5->setToolTip(fromUtf8(formula->numbers));
+    if (calculation.formula) {
+        Text5->setToolTip(fromUtf8(calculation.formula->numbers));
     }
-    if (note.isEmpty()) {
+    if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
+        QStringList note;
+        for (const std::string& line : calculation.notes) {
+            note << fromUtf8(line);
+        }
         fields_->standingNote()->showAt(Text5, note.join(QLatin1Char('\n')));
     }
     fields_->result()->recheck();  // a failure leaves the old result standing
@@ -498,47 +520,22 @@ QString MainWindow::captionOf(const toolkit::EntryField* field) const {
     return control<QLabel>(rowOf(field).caption)->text().trimmed();
 }
 
-// The outcome's result where it is the one shown: nothing copied may pair new inputs with an old
+// Whether the result shown is the calculation's: nothing copied may pair new inputs with an old
 // result.
-const core::Result* MainWindow::shownResult(const core::Outcome& outcome) const {
-    const auto* result = std::get_if<core::Result>(&outcome);
-    if (!result || Text5->text() != fromUtf8(result->text) ||
-        Label9->text() != fromUtf8(result->unit)) {
-        return nullptr;
-    }
-    return result;
+bool MainWindow::showsResultOf(const core::Calculation& calculation) const {
+    const core::Result* result = calculation.result();
+    return result && Text5->text() == fromUtf8(result->text) &&
+           Label9->text() == fromUtf8(result->unit);
 }
 
 // The mode, each input as read with its unit, the ticked choice, the result and its formula,
 // while the result shown is the one the inputs give.
-std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() const {
-    const core::Snapshot inputs = snapshot();
-    const core::Outcome outcome = core::compute(inputs);
-    const core::Result* result = shownResult(outcome);
-    if (!result) {
+std::optional<std::vector<core::TableRow>> MainWindow::currentCalculation() const {
+    const core::Calculation& calculation = calculationNow();
+    if (!showsResultOf(calculation)) {
         return std::nullopt;
     }
-    std::vector<toolkit::CopiedRow> rows;
-    rows.push_back({QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title), {}, {}});
-    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
-        const auto* unit = control<QLabel>(rowOf(field).unit);
-        rows.push_back(
-            {captionOf(field),
-             fromUtf8(core::numberToText(core::readField(utf8(field->text())).value_or(0))),
-             unit->isVisibleTo(this) ? unit->text() : QString()});
-    }
-    for (const mode_layouts::Row& row : mode_layouts::rows()) {
-        const auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
-        if (box && box->isVisibleTo(this) && box->isChecked()) {
-            rows.push_back({control<QLabel>(row.caption)->text().trimmed(), {}, {}});
-        }
-    }
-    rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});
-    if (const std::optional<core::FormulaText> formula = core::formulaText(inputs)) {
-        rows.push_back({QStringLiteral("公式"), fromUtf8(formula->symbols), {}});
-        rows.push_back({QStringLiteral("计算式"), fromUtf8(formula->numbers), {}});
-    }
-    return rows;
+    return calculation.table();
 }
 
 // The windows opened from the menu.

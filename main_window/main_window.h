@@ -7,14 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/compute.h"
+#include "core/calculation.h"
 #include "main_window/main_window_controls.h"
 
 namespace toolkit {
 class DrawingSurface;
 class EntryField;
 class FieldChain;
-struct CopiedRow;
 }  // namespace toolkit
 
 class MainWindow : public QMainWindow, private Form1Controls {
@@ -57,15 +56,20 @@ private:
     QWidget* nextInEnterOrder(const toolkit::EntryField* from) const;
     std::vector<toolkit::EntryField*> enterOrderFrom(toolkit::EntryField* from) const;
     core::Snapshot snapshot() const;
+    core::CalculationInput calculationInput(core::Snapshot inputs) const;
+    // The calculation the fields give now; made anew only when they changed since the last.
+    const core::Calculation& calculationNow() const;
+    bool showsResultOf(const core::Calculation& calculation) const;
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
     QString resultSaid() const;
-    const core::Result* shownResult(const core::Outcome& outcome) const;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
+    std::optional<std::vector<core::TableRow>> currentCalculation() const;
 
     QString Tag;
     toolkit::DrawingSurface* surface_ = nullptr;
     // Null until the first mode command.
     toolkit::FieldChain* fields_ = nullptr;
+    // The last calculation made, by Compute or by asking whether the result shown still stands.
+    mutable std::optional<core::Calculation> calculation_;
 };

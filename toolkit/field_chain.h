@@ -1,9 +1,8 @@
 #pragma once
 // A window's input fields in the order Enter walks them, and what such a window does with all of
-// them: several pasted values spread from the field pasted into, all or none; a note on the
-// fields that read another number than they show; the whole calculation copied out, but only
-// with the result its fields give; the result told to a screen reader, and shown old once the
-// fields no longer give it. The window says only how it differs.
+// them: several pasted values spread from the field pasted into, all or none; the whole
+// calculation copied out, but only with the result its fields give; the result told to a screen
+// reader, and shown old once the fields no longer give it. The window says only how it differs.
 
 #include <QFont>
 #include <QObject>
@@ -13,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/clipboard_data.h"
+#include "core/clipboard_text.h"
 
 class QPushButton;
 class QWidget;
@@ -40,18 +39,13 @@ public:
         const char* copyCommandName;       // objectName of Ctrl+Shift+C's action
         QString fieldWord;                 // "框": "从此框起"
         QString fieldsCounted;             // "个框": "只有 3 个框"
-        // A note names this many fields at most, then counts the rest in `countedNote` ("%1").
-        int namedFields;
-        QString countedNote;
         // The field and the input fields Enter visits after it.
         std::function<std::vector<EntryField*>(EntryField* from)> enterOrderFrom;
-        // The fields a note looks at, in the order it names them.
-        std::function<std::vector<EntryField*>()> notedFields;
         // What a note calls the field: "圆柱体外径（D）", "第 12 格".
         std::function<QString(const EntryField*)> nameInNote;
         // The calculation's rows as the fields read now; none while the result shown is not the
         // one they give.
-        std::function<std::optional<std::vector<CopiedRow>>()> currentCalculation;
+        std::function<std::optional<std::vector<core::TableRow>>()> currentCalculation;
     };
 
     explicit FieldChain(Window window);
@@ -66,9 +60,6 @@ public:
     Hint* briefNote() const { return briefNote_; }
     // The result shown, and whether it is still the fields' result.
     ShownResult* result() const { return result_; }
-
-    // One line for each noted field that reads another number than it shows: "… 读作 219".
-    QStringList fieldsReadOtherwise() const;
 
     // Says `said` at once through a screen reader and keeps it on the compute button.
     void tellResult(const QString& said);

@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "core/calculation.h"
 
 class QCloseEvent;
 class QLabel;
@@ -13,7 +16,6 @@ class QPushButton;
 namespace toolkit {
 class EntryField;
 class FieldChain;
-struct CopiedRow;
 }  // namespace toolkit
 
 class TotalWeightSheet : public QWidget {
@@ -48,7 +50,10 @@ private:
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
     int numberOf(const toolkit::EntryField* cell) const;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const;
+    std::vector<std::string> cellTexts() const;
+    // The sum the cells give now; made anew only when they changed since the last.
+    const core::Calculation& calculationNow() const;
+    std::optional<std::vector<core::TableRow>> currentCalculation() const;
 
     QPointer<QWidget> owner_;
     // The owner's focus control when the sheet opened, given back with the owner.
@@ -61,4 +66,7 @@ private:
     QLabel* Label101 = nullptr;
     // The cells in their Enter order, with the notes on the last sum and on the last paste.
     toolkit::FieldChain* fields_ = nullptr;
+    // The last sum made, by 求 和 or by asking whether the sum shown still stands, and its cells.
+    mutable std::optional<core::Calculation> calculation_;
+    mutable std::vector<std::string> calculatedCells_;
 };
