@@ -334,6 +334,8 @@ void MainWindow::setUpMode(const char* command) {
         setBox(setting.box, setting.ticked);
     }
 
+    labelCalculation();
+
     // The focus stays where it was, on the menu bar or an emptied field: the window's new
     // calculation is heard, not seen.
     fields_->tell(modeSaid());
@@ -399,23 +401,36 @@ core::Snapshot MainWindow::snapshot() const {
     };
 }
 
+// The words the mode shows its calculation under, as a calculation takes them: they stay until
+// the next mode command.
+void MainWindow::labelCalculation() {
+    shownFields_.clear();
+    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
+        const auto* unit = control<QLabel>(rowOf(field).unit);
+        shownFields_.push_back({utf8(captionOf(field)),
+                                unit->isVisibleTo(this) ? utf8(unit->text()) : std::string(),
+                                snapshotField(field)});
+    }
+    choices_.clear();
+    for (const mode_layouts::Row& row : mode_layouts::rows()) {
+        auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
+        if (box && box->isVisibleTo(this)) {
+            choices_.emplace_back(box, utf8(control<QLabel>(row.caption)->text().trimmed()));
+        }
+    }
+}
+
 core::CalculationInput MainWindow::calculationInput(core::Snapshot inputs) const {
     const mode_layouts::ModeLayout* layout = mode_layouts::layoutOfTag(inputs.tag);
     core::CalculationInput input{.title = layout ? layout->title : "",
                                  .snapshot = std::move(inputs),
-                                 .fields = {},
+                                 .fields = shownFields_,
                                  .choice = {},
                                  .resultCaption = utf8(Command1->text())};
-    for (toolkit::EntryField* field : enterOrderFrom(Text1)) {
-        const auto* unit = control<QLabel>(rowOf(field).unit);
-        input.fields.push_back({utf8(captionOf(field)),
-                                unit->isVisibleTo(this) ? utf8(unit->text()) : std::string(),
-                                snapshotField(field)});
-    }
-    for (const mode_layouts::Row& row : mode_layouts::rows()) {
-        const auto* box = row.box ? control<QCheckBox>(row.box) : nullptr;
-        if (box && box->isVisibleTo(this) && box->isChecked()) {
-            input.choice = utf8(control<QLabel>(row.caption)->text().trimmed());
+    for (const auto& [box, caption] : choices_) {
+        if (box->isChecked()) {
+            input.choice = caption;
+            break;
         }
     }
     return input;

@@ -5,10 +5,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation.h"
 #include "main_window/main_window_controls.h"
+
+class QCheckBox;
 
 namespace toolkit {
 class DrawingSurface;
@@ -56,6 +60,7 @@ private:
     QWidget* nextInEnterOrder(const toolkit::EntryField* from) const;
     std::vector<toolkit::EntryField*> enterOrderFrom(toolkit::EntryField* from) const;
     core::Snapshot snapshot() const;
+    void labelCalculation();
     core::CalculationInput calculationInput(core::Snapshot inputs) const;
     // The calculation the fields give now; made anew only when they changed since the last.
     const core::Calculation& calculationNow() const;
@@ -70,6 +75,9 @@ private:
     toolkit::DrawingSurface* surface_ = nullptr;
     // Null until the first mode command.
     toolkit::FieldChain* fields_ = nullptr;
+    // What the mode's calculation shows its fields and its choice under.
+    std::vector<core::ShownField> shownFields_;
+    std::vector<std::pair<const QCheckBox*, std::string>> choices_;
     // The last calculation made, by Compute or by asking whether the result shown still stands.
     mutable std::optional<core::Calculation> calculation_;
 };
