@@ -42,6 +42,13 @@ const Result* Calculation::result() const {
     return std::get_if<Result>(&outcome);
 }
 
+std::string Calculation::noteText() const {
+    std::string text;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        text += (i == 0 ? "" : "\n") + notes[i];
+    return text;
+}
+
 std::vector<TableRow> Calculation::table() const {
     std::vector<TableRow> table{{title, {}, {}}};
     for (const CalculationRow& row : rows)

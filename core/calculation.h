@@ -56,6 +56,8 @@ struct Calculation {
     Snapshot snapshot;
 
     const Result* result() const;
+    // The notes one a line, as a note shows them.
+    std::string noteText() const;
     // The copy-out: the title, a row a field with the number as read, the choice, the result,
     // then the formula in its symbols (公式) and with its numbers (计算式).
     std::vector<TableRow> table() const;

@@ -347,14 +347,14 @@ QString MainWindow::modeSaid() const {
                        .arg(QString::fromUtf8(mode_layouts::layoutOfTag(utf8(Tag))->title))
                        .arg(enterOrderFrom(Text1).size());
     if (!Label9->text().isEmpty()) {
-        said += QStringLiteral("，结果 ") + resultSaid();
+        said += QStringLiteral("，结果 ") + resultSaid(Text5->text(), Label9->text());
     }
     return said;
 }
 
 // The result shown, with its unit as a voice says it: "4.4028 平方米".
-QString MainWindow::resultSaid() const {
-    return Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
+QString MainWindow::resultSaid(const QString& result, const QString& unit) const {
+    return result + QLatin1Char(' ') + spokenUnit(unit);
 }
 
 void MainWindow::setBox(const char* box, bool ticked) {
@@ -445,15 +445,17 @@ const core::Calculation& MainWindow::calculationNow() const {
 }
 
 void MainWindow::Command1Clicked() {
-    const core::Calculation& calculation =
-        *(calculation_ = core::calculate(calculationInput(snapshot())));
+    calculation_ = core::calculate(calculationInput(snapshot()));
+    const core::Calculation& calculation = *calculation_;
     if (const core::Result* result = calculation.result()) {
-        Text5->setText(fromUtf8(result->text));
+        const QString text = fromUtf8(result->text);
+        const QString unit = fromUtf8(result->unit);
+        Text5->setText(text);
         if (result->printedLine) {
             surface_->printLine(fromUtf8(*result->printedLine));
         }
-        setResultUnit(fromUtf8(result->unit));
-        fields_->tellResult(resultSaid());
+        setResultUnit(unit);
+        fields_->tellResult(resultSaid(text, unit));
     } else if (std::holds_alternative<core::Failure>(calculation.outcome)) {
         fields_->describeResult(fromUtf8(calculation.notes.back()));
     }
@@ -465,11 +467,7 @@ void MainWindow::Command1Clicked() {
     if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
-        QStringList note;
-        for (const std::string& line : calculation.notes) {
-            note << fromUtf8(line);
-        }
-        fields_->standingNote()->showAt(Text5, note.join(QLatin1Char('\n')));
+        fields_->standingNote()->showAt(Text5, fromUtf8(calculation.noteText()));
     }
     fields_->result()->recheck();  // a failure leaves the old result standing
 }

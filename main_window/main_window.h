@@ -68,7 +68,7 @@ private:
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
-    QString resultSaid() const;
+    QString resultSaid(const QString& result, const QString& unit) const;
     std::optional<std::vector<core::TableRow>> currentCalculation() const;
 
     QString Tag;

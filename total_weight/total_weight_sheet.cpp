@@ -253,24 +253,21 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 
 void TotalWeightSheet::Command1Clicked() {
     calculatedCells_ = cellTexts();
-    const core::Calculation& calculation =
-        *(calculation_ = core::totalWeight(calculatedCells_, "总重", kUnit));
+    calculation_ = core::totalWeight(calculatedCells_, "总重", kUnit);
+    const core::Calculation& calculation = *calculation_;
     const QString shown = QString::fromStdString(calculation.shownText);
     showTotal(shown);
     fields_->result()->recheck();
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
-    const QString said =
-        calculation.result() ? shown + QLatin1Char(' ') + QString::fromUtf8(kUnit) : shown;
+    const QString said = calculation.result() ? shown + QLatin1Char(' ') +
+                                                    QString::fromStdString(calculation.resultUnit)
+                                              : shown;
     fields_->tellResult(said);
     if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
-        QStringList note;
-        for (const std::string& line : calculation.notes) {
-            note << QString::fromStdString(line);
-        }
-        fields_->standingNote()->showAt(Label101, note.join(QLatin1Char('\n')));
+        fields_->standingNote()->showAt(Label101, QString::fromStdString(calculation.noteText()));
     }
 }
 

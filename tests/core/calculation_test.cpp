@@ -113,6 +113,12 @@ TEST(Calculation, IsWhatComputeAndItsTextsGive) {
     }
 }
 
+TEST(Calculation, ShowsItsNotesOneALine) {
+    EXPECT_EQ(core::calculate(hollowCylinder("200", "219,5", "1000")).noteText(),
+              "圆柱体内径（d）读作 219\n外径 D 小于内径 d：重量为负，请检查尺寸");
+    EXPECT_EQ(core::calculate(hollowCylinder("219", "200", "1000")).noteText(), "");
+}
+
 TEST(TotalWeight, SumsTheFilledCellsAndNamesThoseReadOtherwise) {
     std::vector<std::string> cells(100);
     cells[0] = "12.5";
