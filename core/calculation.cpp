@@ -11,6 +11,9 @@
 namespace core {
 namespace {
 
+// A number beyond the double range has no text to show, and "inf" would read as one.
+constexpr const char* kBeyondRange = "超出范围";
+
 // The sheet names its first few cells read otherwise, then counts the rest.
 constexpr std::size_t kNamedCells = 5;
 
@@ -51,8 +54,11 @@ std::string Calculation::noteText() const {
 
 std::vector<TableRow> Calculation::table() const {
     std::vector<TableRow> table{{title, {}, {}}};
+    // Beside a result, a field beyond range is one its formula does not read (接管高度's δ),
+    // copied as 0 as ever; on the sheet it is a cell that makes the total 超出范围.
+    const char* unread = result() ? "0" : kBeyondRange;
     for (const CalculationRow& row : rows)
-        table.push_back({row.caption, row.read ? numberToText(*row.read) : "超出范围", row.unit});
+        table.push_back({row.caption, row.read ? numberToText(*row.read) : unread, row.unit});
     if (!choice.empty())
         table.push_back({choice, {}, {}});
     table.push_back({resultCaption, shownText, resultUnit});
@@ -141,9 +147,8 @@ Calculation totalWeight(const std::vector<std::string>& cells, std::string title
     if (unnamed > 0)
         calculation.notes.push_back("另有 " + std::to_string(unnamed) + " 格也少读了数字");
     if (beyondRange || !std::isfinite(total)) {
-        // No number to show, and "inf" would read as one.
         calculation.outcome = Failure::OutOfRange;
-        calculation.shownText = "超出范围";
+        calculation.shownText = kBeyondRange;
     } else {
         calculation.outcome = Result{total, numberToText(total), std::move(unit), std::nullopt};
         calculation.shownText = std::get<Result>(calculation.outcome).text;
