@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/compute.h"
+#include "core/snapshot.h"
 
 namespace core {
 
@@ -40,7 +40,6 @@ using Formula = Number (*)(const Number* in, Evaluation& e);
 
 enum class Choice { Any, Check1, Check2 };  // which box of the choice pair must be ticked
 
-using Field = std::string Snapshot::*;
 constexpr std::size_t kMaxFields = 7;
 
 struct Branch {

@@ -1,23 +1,27 @@
 #include "core/compute.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "core/branches.h"
+#include "core/branch_work.h"
 #include "core/decimal_form.h"
 #include "core/numeric_text.h"
 
 namespace core {
-namespace {
 
-Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
+Readings readBranchFields(const Branch& branch, const Snapshot& snapshot) {
+    Readings in;
+    for (std::size_t i = 0; i < branch.fieldCount; ++i)
+        in[i] = readField(snapshot.*branch.fields[i]);
+    return in;
+}
+
+Outcome outcomeOf(const Branch& branch, const Readings& read) {
     std::array<double, kMaxFields> in{};
     for (std::size_t i = 0; i < branch.fieldCount; ++i) {
-        const std::optional<double> value = readField(snapshot.*branch.fields[i]);
-        if (!value)
+        if (!read[i])
             return Failure::OutOfRange;
-        in[i] = *value;
+        in[i] = *read[i];
     }
     Evaluation evaluation;
     const double value = branch.compute(in.data(), evaluation);
@@ -39,14 +43,12 @@ Outcome computeBranch(const Branch& branch, const Snapshot& snapshot) {
     return outcome;
 }
 
-}  // namespace
-
 Outcome compute(const Snapshot& snapshot) {
     const std::optional<double> mode = readModeNumber(snapshot.tag);
     if (!mode)
         return Failure::NotANumber;
     if (const Branch* branch = findBranch(*mode, snapshot))
-        return computeBranch(*branch, snapshot);
+        return outcomeOf(*branch, readBranchFields(*branch, snapshot));
     return NoResult{};
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/branches.h"
+#include "core/branch_work.h"
 #include "core/numeric_text.h"
 #include "core/traced_number.h"
 
@@ -17,28 +17,21 @@ std::string withoutFaultMarks(std::string text) {
 
 }  // namespace
 
-std::optional<FormulaText> formulaText(const Snapshot& snapshot) {
-    const std::optional<double> mode = readModeNumber(snapshot.tag);
-    if (!mode)
-        return std::nullopt;
-    const Branch* branch = findBranch(*mode, snapshot);
-    if (branch == nullptr)
-        return std::nullopt;
-
+FormulaText formulaOf(const Branch& branch, const Readings& read) {
     std::array<TracedNumber, kMaxFields> in;
     std::string unread;  // the symbols of fields beyond range, "D、L"
-    for (std::size_t i = 0; i < branch->fieldCount; ++i) {
-        if (const std::optional<double> value = readField(snapshot.*branch->fields[i])) {
-            in[i] = TracedNumber::field(branch->symbols[i], *value);
+    for (std::size_t i = 0; i < branch.fieldCount; ++i) {
+        if (read[i]) {
+            in[i] = TracedNumber::field(branch.symbols[i], *read[i]);
         } else {
-            in[i] = TracedNumber::unreadField(branch->symbols[i]);
-            unread += (unread.empty() ? "" : "、") + std::string(branch->symbols[i]);
+            in[i] = TracedNumber::unreadField(branch.symbols[i]);
+            unread += (unread.empty() ? "" : "、") + std::string(branch.symbols[i]);
         }
     }
     Evaluation evaluation;
-    const TracedNumber result = branch->trace(in.data(), evaluation);
+    const TracedNumber result = branch.trace(in.data(), evaluation);
 
-    const std::string head = std::string(branch->resultSymbol) + " = ";
+    const std::string head = std::string(branch.resultSymbol) + " = ";
     FormulaText text{head + result.symbols().text, head};
     // Compute reads every field before it works anything out: a field beyond range is its
     // failure, whatever the formula would have met after it.
@@ -50,9 +43,19 @@ std::optional<FormulaText> formulaText(const Snapshot& snapshot) {
             numbers.substr(0, numbers.find(TracedNumber::kFaultMark)) + "：" + result.fault();
     } else {
         text.numbers += result.numbers().text + " = " + numberToText(result.value()) + " " +
-                        std::string(branch->unit);
+                        std::string(branch.unit);
     }
     return text;
+}
+
+std::optional<FormulaText> formulaText(const Snapshot& snapshot) {
+    const std::optional<double> mode = readModeNumber(snapshot.tag);
+    if (!mode)
+        return std::nullopt;
+    const Branch* branch = findBranch(*mode, snapshot);
+    if (branch == nullptr)
+        return std::nullopt;
+    return formulaOf(*branch, readBranchFields(*branch, snapshot));
 }
 
 }  // namespace core

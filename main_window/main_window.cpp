@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +22,8 @@
 #include <vector>
 
 #include "about/about_box.h"
-#include "core/compute.h"
-#include "core/formula_text.h"
+#include "core/calculation.h"
 #include "core/numeric_text.h"
-#include "core/plausibility.h"
 #include "main_window/mode_geometry.h"
 #include "toolkit/announcer.h"
 #include "toolkit/clipboard_data.h"
@@ -58,17 +56,10 @@ struct Menu {
     std::vector<Command> commands;
 };
 
-QString failureHint(core::Failure failure) {
-    switch (failure) {
-        case core::Failure::NegativeRoot:
-            return QStringLiteral("无法计算：根号下为负数，请检查尺寸");
-        case core::Failure::OutOfRange:
-            return QStringLiteral("无法计算：数值超出范围");
-        case core::Failure::NotANumber:
-            break;
-    }
-    return QStringLiteral("无法计算：请先选择计算类型");
-}
+// The snapshot's text that each row's field goes into, top to bottom.
+using S = core::Snapshot;
+constexpr std::array<core::Field, core::kRowCount> kRowTexts{
+    &S::text1, &S::text2, &S::text3, &S::text6, &S::text7, &S::text8, &S::text9};
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -153,8 +144,6 @@ void MainWindow::buildRestOfWindow() {
         .copyCommandName = "copyCalculation",
         .fieldWord = QStringLiteral("框"),
         .fieldsCounted = QStringLiteral("个框"),
-        .namedFields = std::numeric_limits<int>::max(),
-        .countedNote = QString(),
     };
     fields_ = new toolkit::FieldChain(*this, std::move(settings));
     setTabOrderChain();
@@ -202,15 +191,12 @@ void MainWindow::showResultMenu(const QPoint& at) {
 
 // The formula with its numbers alone, for a calculation sheet; only with the result it gives.
 void MainWindow::copyFormulaTriggered() {
-    const core::Snapshot inputs = snapshot();
-    const core::Result* result = shownResult(core::compute(inputs));
-    const std::optional<core::FormulaText> formula =
-        result ? core::formulaText(inputs) : std::nullopt;
-    if (!formula) {
+    const core::Calculation& calculation = calculationNow();
+    if (!showsResultOf(calculation) || !calculation.formula) {
         fields_->refuseCopy(QStringLiteral("计算式"));
         return;
     }
-    QGuiApplication::clipboard()->setText(fromUtf8(formula->numbers));
+    QGuiApplication::clipboard()->setText(fromUtf8(calculation.formula->numbers));
     fields_->tell(QStringLiteral("已复制计算式"));
 }
 
@@ -236,6 +222,7 @@ void MainWindow::setUpMode(const core::Mode& mode) {
     if (mode.choice != core::ChoicePair::None) {
         setChoicePair(mode.choice);  // once its captions tell what it chooses
     }
+    labelCalculation();
 
     // The focus stays where it was, on the menu bar or an emptied field: the window's new
     // calculation is heard, not seen.
@@ -337,14 +324,14 @@ QString MainWindow::modeSaid() const {
     QString said =
         QStringLiteral("%1，%2 个尺寸").arg(fromUtf8(mode_->title)).arg(mode_->rows.size());
     if (!Label9->text().isEmpty()) {
-        said += QStringLiteral("，结果 ") + resultSaid();
+        said += QStringLiteral("，结果 ") + resultSaid(Text5->text(), Label9->text());
     }
     return said;
 }
 
 // The result shown, with its unit as a voice says it: "4.4028 平方米".
-QString MainWindow::resultSaid() const {
-    return Text5->text() + QLatin1Char(' ') + spokenUnit(Label9->text());
+QString MainWindow::resultSaid(const QString& result, const QString& unit) const {
+    return result + QLatin1Char(' ') + spokenUnit(unit);
 }
 
 // A steel ticks 碳钢, a head 椭圆; without a choice both boxes are unticked.
@@ -400,34 +387,73 @@ core::Snapshot MainWindow::snapshot() const {
     };
 }
 
+// The words the mode shows its calculation under, as a calculation takes them: they stay until
+// the next mode command.
+void MainWindow::labelCalculation() {
+    shownFields_.clear();
+    for (std::size_t r = 0; r < mode_->rows.size(); ++r) {
+        const Row controls = row(r);
+        shownFields_.push_back(
+            {utf8(controls.caption->text().trimmed()),
+             controls.unit->isVisibleTo(this) ? utf8(controls.unit->text()) : std::string(),
+             kRowTexts[r]});
+    }
+    choices_.clear();
+    for (std::size_t r = 0; r < core::kRowCount; ++r) {
+        const Row controls = row(r);
+        if (controls.box && controls.box->isVisibleTo(this)) {
+            choices_.emplace_back(controls.box, utf8(controls.caption->text().trimmed()));
+        }
+    }
+}
+
+core::CalculationInput MainWindow::calculationInput(core::Snapshot inputs) const {
+    core::CalculationInput input{.title = mode_ ? std::string(mode_->title) : std::string(),
+                                 .snapshot = std::move(inputs),
+                                 .fields = shownFields_,
+                                 .choice = {},
+                                 .resultCaption = utf8(Command1->text())};
+    for (const auto& [box, caption] : choices_) {
+        if (box->isChecked()) {
+            input.choice = caption;
+            break;
+        }
+    }
+    return input;
+}
+
+const core::Calculation& MainWindow::calculationNow() const {
+    core::Snapshot inputs = snapshot();
+    if (!calculation_ || calculation_->snapshot != inputs) {
+        calculation_ = core::calculate(calculationInput(std::move(inputs)));
+    }
+    return *calculation_;
+}
+
 void MainWindow::Command1Clicked() {
-    const core::Snapshot inputs = snapshot();
-    const core::Outcome outcome = core::compute(inputs);
-    const std::optional<core::FormulaText> formula = core::formulaText(inputs);
-    QStringList note = fields_->fieldsReadOtherwise();
-    if (const auto* result = std::get_if<core::Result>(&outcome)) {
-        Text5->setText(fromUtf8(result->text));
+    calculation_ = core::calculate(calculationInput(snapshot()));
+    const core::Calculation& calculation = *calculation_;
+    if (const core::Result* result = calculation.result()) {
+        const QString text = fromUtf8(result->text);
+        const QString unit = fromUtf8(result->unit);
+        Text5->setText(text);
         if (result->printedLine) {
             surface_->printLine(fromUtf8(*result->printedLine));
         }
-        setResultUnit(fromUtf8(result->unit));
-        if (const std::optional<std::string> implausible = core::implausibilityNote(inputs)) {
-            note << fromUtf8(*implausible);
-        }
-        fields_->tellResult(resultSaid());
-    } else if (const auto* failure = std::get_if<core::Failure>(&outcome)) {
-        note << failureHint(*failure);
-        fields_->describeResult(note.back());
+        setResultUnit(unit);
+        fields_->tellResult(resultSaid(text, unit));
+    } else if (std::holds_alternative<core::Failure>(calculation.outcome)) {
+        fields_->describeResult(fromUtf8(calculation.notes.back()));
     }
     // How the result was worked out, or where it could not be (which root is negative, which
     // step leaves the range), for a checker: shown on hovering, read by "where am I".
-    if (formula) {
-        Text5->setToolTip(fromUtf8(formula->numbers));
+    if (calculation.formula) {
+        Text5->setToolTip(fromUtf8(calculation.formula->numbers));
     }
-    if (note.isEmpty()) {
+    if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
-        fields_->standingNote()->showAt(Text5, note.join(QLatin1Char('\n')));
+        fields_->standingNote()->showAt(Text5, fromUtf8(calculation.noteText()));
     }
     fields_->result()->recheck();  // a failure leaves the old result standing
 }
@@ -484,10 +510,6 @@ std::vector<toolkit::EntryField*> MainWindow::fieldsFrom(toolkit::EntryField* fr
     return fields;
 }
 
-std::vector<toolkit::EntryField*> MainWindow::notedFields() const {
-    return modeFields();
-}
-
 QString MainWindow::nameInNote(const toolkit::EntryField* field) const {
     return captionOf(field);
 }
@@ -496,47 +518,22 @@ QString MainWindow::captionOf(const toolkit::EntryField* field) const {
     return rowOf(field).caption->text().trimmed();
 }
 
-// The outcome's result where it is the one shown: nothing copied may pair new inputs with an old
+// Whether the result shown is the calculation's: nothing copied may pair new inputs with an old
 // result.
-const core::Result* MainWindow::shownResult(const core::Outcome& outcome) const {
-    const auto* result = std::get_if<core::Result>(&outcome);
-    if (!result || Text5->text() != fromUtf8(result->text) ||
-        Label9->text() != fromUtf8(result->unit)) {
-        return nullptr;
-    }
-    return result;
+bool MainWindow::showsResultOf(const core::Calculation& calculation) const {
+    const core::Result* result = calculation.result();
+    return result && Text5->text() == fromUtf8(result->text) &&
+           Label9->text() == fromUtf8(result->unit);
 }
 
 // The mode, each input as read with its unit, the ticked choice, the result and its formula,
 // while the result shown is the one the inputs give.
-std::optional<std::vector<toolkit::CopiedRow>> MainWindow::currentCalculation() const {
-    const core::Snapshot inputs = snapshot();
-    const core::Outcome outcome = core::compute(inputs);
-    const core::Result* result = shownResult(outcome);
-    if (!result) {
+std::optional<std::vector<core::TableRow>> MainWindow::currentCalculation() const {
+    const core::Calculation& calculation = calculationNow();
+    if (!showsResultOf(calculation)) {
         return std::nullopt;
     }
-    std::vector<toolkit::CopiedRow> rows;
-    rows.push_back({fromUtf8(mode_->title), {}, {}});
-    for (toolkit::EntryField* field : modeFields()) {
-        const auto* unit = rowOf(field).unit;
-        rows.push_back(
-            {captionOf(field),
-             fromUtf8(core::numberToText(core::readField(utf8(field->text())).value_or(0))),
-             unit->isVisibleTo(this) ? unit->text() : QString()});
-    }
-    for (std::size_t r = 0; r < core::kRowCount; ++r) {
-        const Row row = this->row(r);
-        if (row.box && row.box->isVisibleTo(this) && row.box->isChecked()) {
-            rows.push_back({row.caption->text().trimmed(), {}, {}});
-        }
-    }
-    rows.push_back({Command1->text(), fromUtf8(result->text), fromUtf8(result->unit)});
-    if (const std::optional<core::FormulaText> formula = core::formulaText(inputs)) {
-        rows.push_back({QStringLiteral("公式"), fromUtf8(formula->symbols), {}});
-        rows.push_back({QStringLiteral("计算式"), fromUtf8(formula->numbers), {}});
-    }
-    return rows;
+    return calculation.table();
 }
 
 // The windows opened from the menu.

@@ -5,12 +5,16 @@
 #include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "core/compute.h"
+#include "core/calculation.h"
 #include "core/modes.h"
 #include "main_window/main_window_controls.h"
 #include "toolkit/field_chain.h"
+
+class QCheckBox;
 
 namespace toolkit {
 class DrawingSurface;
@@ -53,17 +57,20 @@ private:
     // The mode's fields, top to bottom: the order Enter walks them in before Compute.
     std::vector<toolkit::EntryField*> modeFields() const;
     core::Snapshot snapshot() const;
+    void labelCalculation();
+    core::CalculationInput calculationInput(core::Snapshot inputs) const;
+    // The calculation the fields give now; made anew only when they changed since the last.
+    const core::Calculation& calculationNow() const;
+    bool showsResultOf(const core::Calculation& calculation) const;
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
-    QString resultSaid() const;
-    const core::Result* shownResult(const core::Outcome& outcome) const;
+    QString resultSaid(const QString& result, const QString& unit) const;
 
     // What the field chain asks of the window.
     std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
-    std::vector<toolkit::EntryField*> notedFields() const override;
     QString nameInNote(const toolkit::EntryField* field) const override;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const override;
+    std::optional<std::vector<core::TableRow>> currentCalculation() const override;
 
     // Null until the first mode command; Tag shows its number.
     const core::Mode* mode_ = nullptr;
@@ -71,4 +78,9 @@ private:
     toolkit::DrawingSurface* surface_ = nullptr;
     // Null until the first mode command.
     toolkit::FieldChain* fields_ = nullptr;
+    // What the mode's calculation shows its fields and its choice under.
+    std::vector<core::ShownField> shownFields_;
+    std::vector<std::pair<const QCheckBox*, std::string>> choices_;
+    // The last calculation made, by Compute or by asking whether the result shown still stands.
+    mutable std::optional<core::Calculation> calculation_;
 };

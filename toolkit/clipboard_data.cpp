@@ -42,15 +42,6 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-std::vector<core::TableRow> tableRows(const std::vector<CopiedRow>& rows) {
-    std::vector<core::TableRow> table;
-    for (const CopiedRow& row : rows) {
-        table.push_back(
-            {row.caption.toStdString(), row.value.toStdString(), row.unit.toStdString()});
-    }
-    return table;
-}
-
 QByteArray bytes(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -77,12 +68,11 @@ void copySelection(const QLineEdit* field) {
     }
 }
 
-QMimeData* copiedTable(const std::vector<CopiedRow>& rows) {
-    const std::vector<core::TableRow> table = tableRows(rows);
+QMimeData* copiedTable(const std::vector<core::TableRow>& rows) {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(core::tableText(table)));
-    data->setData(kSylkFormat, bytes(core::sylkTable(table)));
-    const std::string html = core::htmlTable(table);
+    data->setText(QString::fromStdString(core::tableText(rows)));
+    data->setData(kSylkFormat, bytes(core::sylkTable(rows)));
+    const std::string html = core::htmlTable(rows);
     data->setData(kHtmlFormat, bytes(kHtmlWithHeader ? core::withHtmlClipboardHeader(html) : html));
     return data;
 }

@@ -9,22 +9,17 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/clipboard_text.h"
+
 class QLineEdit;
 class QMenu;
 class QMimeData;
 
 namespace toolkit {
 
-// One row of a copied calculation: "圆柱体外径（D）", "219", "mm".
-struct CopiedRow {
-    QString caption;
-    QString value;
-    QString unit;
-};
-
 // A calculation: tab-separated lines, a SYLK table and an HTML table. The caller owns it until
 // it hands it to the clipboard.
-QMimeData* copiedTable(const std::vector<CopiedRow>& rows);
+QMimeData* copiedTable(const std::vector<core::TableRow>& rows);
 
 // A text copied from a field: a number as shown goes out as a number cell too (SYLK only, so
 // that a word processor takes the plain text and makes no table of one cell); any other text

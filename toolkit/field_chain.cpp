@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/clipboard_text.h"
-#include "core/numeric_text.h"
 #include "core/pasted_table.h"
 #include "toolkit/announcer.h"
+#include "toolkit/clipboard_data.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/hint.h"
 #include "toolkit/shown_result.h"
@@ -28,10 +28,6 @@ Hint* makeNote(const FieldChain::Settings& settings, Hint::Stay stay, const char
         note->setFont(*settings.notesFont);
     }
     return note;
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
 }
 
 // values[i] into fields[i] as one edit: Undo in any of the fields takes back every field it
@@ -102,28 +98,6 @@ void FieldChain::spread(EntryField* into, const QStringList& values) {
              .arg(window_.nameInNote(fields[values.size() - 1])));
 }
 
-QStringList FieldChain::fieldsReadOtherwise() const {
-    QStringList lines;
-    int more = 0;
-    for (const EntryField* field : window_.notedFields()) {
-        const std::string text = utf8(field->text());
-        const std::optional<double> value = core::readField(text);
-        if (!value || !core::readsOtherwiseThanShown(text)) {
-            continue;
-        }
-        if (lines.size() < settings_.namedFields) {
-            lines << window_.nameInNote(field) + QStringLiteral("读作 ") +
-                         QString::fromStdString(core::numberToText(*value));
-        } else {
-            ++more;
-        }
-    }
-    if (more > 0) {
-        lines << settings_.countedNote.arg(more);
-    }
-    return lines;
-}
-
 void FieldChain::tellResult(const QString& said) {
     tell(said);
     describeResult(said);
@@ -137,7 +111,7 @@ void FieldChain::describeResult(const QString& text) {
 
 // A copied calculation must not pair new inputs with an old result.
 void FieldChain::copyCalculation() {
-    const std::optional<std::vector<CopiedRow>> rows = window_.currentCalculation();
+    const std::optional<std::vector<core::TableRow>> rows = window_.currentCalculation();
     if (!rows) {
         refuseCopy(QStringLiteral("整个计算"));
         return;

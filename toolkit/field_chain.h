@@ -1,9 +1,8 @@
 #pragma once
 // A window's input fields in the order Enter walks them, and what such a window does with all of
-// them: several pasted values spread from the field pasted into, all or none; a note on the
-// fields that read another number than they show; the whole calculation copied out, but only
-// with the result its fields give; the result told to a screen reader, and shown old once the
-// fields no longer give it. The window says only how it differs.
+// them: several pasted values spread from the field pasted into, all or none; the whole
+// calculation copied out, but only with the result its fields give; the result told to a screen
+// reader, and shown old once the fields no longer give it. The window says only how it differs.
 
 #include <QFont>
 #include <QObject>
@@ -12,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/clipboard_data.h"
+#include "core/clipboard_text.h"
 
 class QPushButton;
 class QWidget;
@@ -31,13 +30,11 @@ public:
     public:
         // The field and the input fields Enter visits after it.
         virtual std::vector<EntryField*> fieldsFrom(EntryField* from) const = 0;
-        // The fields a note looks at, in the order it names them.
-        virtual std::vector<EntryField*> notedFields() const = 0;
         // What a note calls the field: "圆柱体外径（D）", "第 12 格".
         virtual QString nameInNote(const EntryField* field) const = 0;
         // The calculation's rows as the fields read now; none while the result shown is not the
         // one they give.
-        virtual std::optional<std::vector<CopiedRow>> currentCalculation() const = 0;
+        virtual std::optional<std::vector<core::TableRow>> currentCalculation() const = 0;
 
     protected:
         ~Window() = default;
@@ -56,9 +53,6 @@ public:
         const char* copyCommandName;       // objectName of Ctrl+Shift+C's action
         QString fieldWord;                 // "框": "从此框起"
         QString fieldsCounted;             // "个框": "只有 3 个框"
-        // A note names this many fields at most, then counts the rest in `countedNote` ("%1").
-        int namedFields;
-        QString countedNote;
     };
 
     // `window` outlives the chain, which its settings' window owns.
@@ -74,9 +68,6 @@ public:
     Hint* briefNote() const { return briefNote_; }
     // The result shown, and whether it is still the fields' result.
     ShownResult* result() const { return result_; }
-
-    // One line for each noted field that reads another number than it shows: "… 读作 219".
-    QStringList fieldsReadOtherwise() const;
 
     // Says `said` at once through a screen reader and keeps it on the compute button.
     void tellResult(const QString& said);

@@ -8,10 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,16 +55,11 @@ constexpr std::array<int, 2 * kRowsPerBlock> kNumberLabelTops = {
 constexpr int kLabel100Left = 4820;
 constexpr int kLabel10Top = 2550;
 
-// A total beyond the range of a double has no number to show, and "inf" would read as one.
-const char kBeyondRange[] = "超出范围";
 const char kUnit[] = "公斤";
 
 QFont displayFont() {
     return toolkit::windowFont(toolkit::kSongTi, 15, true);
 }
-
-// More cells read otherwise than this are counted, not named.
-constexpr int kNamedShortCells = 5;
 
 // Room kept between the sum display's border and the end of the total, in pixels.
 constexpr int kDisplayIndent = 4;
@@ -131,32 +124,6 @@ QFont fontThatFits(const QFont& font, const QString& text, int width) {
     return fitted;
 }
 
-// The cells added in cell order; empty when a cell or the running total leaves the double range.
-std::optional<double> sumOfCells(
-    const std::array<toolkit::EntryField*, TotalWeightSheet::kCellCount>& cells) {
-    double total = 0.0;
-    bool beyondRange = false;
-    for (const toolkit::EntryField* cell : cells) {
-        const QByteArray text = cell->text().toUtf8();
-        const std::optional<double> value =
-            core::readField(std::string_view(text.constData(), static_cast<size_t>(text.size())));
-        if (!value) {
-            beyondRange = true;
-            continue;
-        }
-        total += *value;
-    }
-    if (beyondRange || !std::isfinite(total)) {
-        return std::nullopt;
-    }
-    return total;
-}
-
-QString totalText(const std::optional<double>& total) {
-    return total ? QString::fromStdString(core::numberToText(*total))
-                 : QString::fromUtf8(kBeyondRange);
-}
-
 }  // namespace
 
 TotalWeightSheet::TotalWeightSheet(QWidget* owner)
@@ -195,8 +162,6 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
         .copyCommandName = "copyTable",
         .fieldWord = QStringLiteral("格"),
         .fieldsCounted = QStringLiteral("格"),
-        .namedFields = kNamedShortCells,
-        .countedNote = QStringLiteral("另有 %1 格也少读了数字"),
     };
     fields_ = new toolkit::FieldChain(*this, std::move(settings));
     for (toolkit::EntryField* cell : cells_) {
@@ -211,10 +176,6 @@ std::vector<toolkit::EntryField*> TotalWeightSheet::fieldsFrom(toolkit::EntryFie
         order.push_back(cell(number));
     }
     return order;
-}
-
-std::vector<toolkit::EntryField*> TotalWeightSheet::notedFields() const {
-    return std::vector(cells_.begin(), cells_.end());
 }
 
 QString TotalWeightSheet::nameInNote(const toolkit::EntryField* cell) const {
@@ -291,19 +252,22 @@ void TotalWeightSheet::cellEnterTyped(int number) {
 }
 
 void TotalWeightSheet::Command1Clicked() {
-    const std::optional<double> total = sumOfCells(cells_);
-    const QString shown = totalText(total);
+    calculatedCells_ = cellTexts();
+    calculation_ = core::totalWeight(calculatedCells_, "总重", kUnit);
+    const core::Calculation& calculation = *calculation_;
+    const QString shown = QString::fromStdString(calculation.shownText);
     showTotal(shown);
     fields_->result()->recheck();
     // The sum stands in a label that no key reaches: said at once, and kept on the button for a
     // screen reader's "where am I".
-    const QString said = total ? shown + QLatin1Char(' ') + QString::fromUtf8(kUnit) : shown;
+    const QString said = calculation.result() ? shown + QLatin1Char(' ') +
+                                                    QString::fromStdString(calculation.resultUnit)
+                                              : shown;
     fields_->tellResult(said);
-    const QStringList note = fields_->fieldsReadOtherwise();
-    if (note.isEmpty()) {
+    if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
-        fields_->standingNote()->showAt(Label101, note.join(QLatin1Char('\n')));
+        fields_->standingNote()->showAt(Label101, QString::fromStdString(calculation.noteText()));
     }
 }
 
@@ -311,26 +275,32 @@ int TotalWeightSheet::numberOf(const toolkit::EntryField* cell) const {
     return static_cast<int>(std::find(cells_.begin(), cells_.end(), cell) - cells_.begin()) + 1;
 }
 
+std::vector<std::string> TotalWeightSheet::cellTexts() const {
+    std::vector<std::string> texts;
+    texts.reserve(cells_.size());
+    for (const toolkit::EntryField* cell : cells_) {
+        texts.push_back(cell->text().toStdString());
+    }
+    return texts;
+}
+
+const core::Calculation& TotalWeightSheet::calculationNow() const {
+    std::vector<std::string> texts = cellTexts();
+    if (!calculation_ || texts != calculatedCells_) {
+        calculatedCells_ = std::move(texts);
+        calculation_ = core::totalWeight(calculatedCells_, "总重", kUnit);
+    }
+    return *calculation_;
+}
+
 // The filled cells as read and the sum, while the sum shown is the one the cells give.
-std::optional<std::vector<toolkit::CopiedRow>> TotalWeightSheet::currentCalculation() const {
-    const QString total = totalText(sumOfCells(cells_));
-    if (Label101->text().isEmpty() || Label101->text() != total) {
+std::optional<std::vector<core::TableRow>> TotalWeightSheet::currentCalculation() const {
+    const core::Calculation& calculation = calculationNow();
+    if (Label101->text().isEmpty() ||
+        Label101->text() != QString::fromStdString(calculation.shownText)) {
         return std::nullopt;
     }
-    const QString unit = QString::fromUtf8(kUnit);
-    std::vector<toolkit::CopiedRow> rows{{QStringLiteral("总重"), {}, {}}};
-    for (int number = 1; number <= kCellCount; ++number) {
-        if (cell(number)->text().trimmed().isEmpty()) {
-            continue;
-        }
-        const std::optional<double> value = core::readField(cell(number)->text().toStdString());
-        rows.push_back({QString::number(number),
-                        value ? QString::fromStdString(core::numberToText(*value))
-                              : QString::fromUtf8(kBeyondRange),
-                        unit});
-    }
-    rows.push_back({QStringLiteral("合计"), total, unit});
-    return rows;
+    return calculation.table();
 }
 
 void TotalWeightSheet::showTotal(const QString& text) {

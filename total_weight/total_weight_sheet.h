@@ -5,13 +5,15 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "core/calculation.h"
+#include "toolkit/field_chain.h"
 
 class QCloseEvent;
 class QLabel;
 class QPushButton;
-#include "toolkit/field_chain.h"
-
 namespace toolkit {
 class EntryField;
 }  // namespace toolkit
@@ -48,12 +50,14 @@ private:
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
     int numberOf(const toolkit::EntryField* cell) const;
+    std::vector<std::string> cellTexts() const;
+    // The sum the cells give now; made anew only when they changed since the last.
+    const core::Calculation& calculationNow() const;
 
     // What the field chain asks of the sheet.
     std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
-    std::vector<toolkit::EntryField*> notedFields() const override;
     QString nameInNote(const toolkit::EntryField* cell) const override;
-    std::optional<std::vector<toolkit::CopiedRow>> currentCalculation() const override;
+    std::optional<std::vector<core::TableRow>> currentCalculation() const override;
 
     QPointer<QWidget> owner_;
     // The owner's focus control when the sheet opened, given back with the owner.
@@ -66,4 +70,7 @@ private:
     QLabel* Label101 = nullptr;
     // The cells in their Enter order, with the notes on the last sum and on the last paste.
     toolkit::FieldChain* fields_ = nullptr;
+    // The last sum made, by 求 和 or by asking whether the sum shown still stands, and its cells.
+    mutable std::optional<core::Calculation> calculation_;
+    mutable std::vector<std::string> calculatedCells_;
 };
