@@ -326,6 +326,11 @@ private slots:
     }
     void typedWhereQtTakesNoWindowForActive() {
         QFETCH(QString, how);
+        if (QGuiApplication::platformName() == QLatin1String("windows")) {
+            QSKIP(
+                "Windows gives a shown window the activation itself: no field there takes keys "
+                "while Qt takes no window for the active one");
+        }
         QWidget window;
         new QLineEdit(&window);
         auto* field = new toolkit::EntryField(&window);
