@@ -43,14 +43,22 @@ QWidget* Controls::make(QWidget* parent, const ControlRow& row) const {
             return makeCheckBox(parent, name.constData(), row.twips);
         case ControlKind::EntryField:
         case ControlKind::LineEdit: {
-            QLineEdit* field = row.kind == ControlKind::EntryField
-                                   ? new EntryField(row.text, parent)
-                                   : new QLineEdit(row.text, parent);
+            QLineEdit* field = nullptr;
+            if (row.kind == ControlKind::EntryField) {
+                field = new EntryField(parent);  // right-aligned and unlimited of its own
+            } else {
+                field = new QLineEdit(parent);
+                field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                // Qt's default limit would silently cut a long pasted text, and with it a number.
+                field->setMaxLength(std::numeric_limits<int>::max());
+            }
             field->setObjectName(row.name);
+            // Set once the field is made: a text given to the constructor cost the sheet's first
+            // opening a tenth more instructions.
+            if (!row.text.isEmpty()) {
+                field->setText(row.text);
+            }
             setGeometryTwips(field, row.twips);
-            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // Qt's default limit would silently cut a long pasted text, and with it a number.
-            field->setMaxLength(std::numeric_limits<int>::max());
             return field;
         }
         case ControlKind::PictureBox: {

@@ -236,14 +236,15 @@ void TotalWeightSheet::buildCells() {
     block_ = new QWidget(this);
     block_->setObjectName(QStringLiteral("cellBlock"));
     toolkit::setGeometryTwips(block_, QRect(0, 0, kSheetWidth, kBottomRowTop));
+    const std::vector<toolkit::ControlRow> rows = cellRows();
     toolkit::Controls made;
-    made.build(block_, cellRows());
+    made.build(block_, rows);
     for (int number = 1; number <= kCellCount; ++number) {
-        auto* cell = made.get<toolkit::EntryField>(QStringLiteral("Text%1").arg(number));
+        auto* cell = made.get<toolkit::EntryField>(rows[2 * (number - 1)].name);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         cells_[number - 1] = cell;
-        narrowToFit(made.get<QLabel>(QStringLiteral("Label%1").arg(number)));
+        narrowToFit(made.get<QLabel>(rows[2 * (number - 1) + 1].name));
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the
     // labels, or each cell would lose its right border.
