@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
@@ -10,7 +11,6 @@
 #include "about/system_platforms.h"
 #include "toolkit/control_table.h"
 #include "toolkit/geometry.h"
-#include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"

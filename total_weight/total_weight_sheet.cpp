@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +23,6 @@
 #include "toolkit/hint.h"
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
-#include "toolkit/push_button.h"
 #include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
 #include "toolkit/window_icon.h"
