@@ -2,14 +2,15 @@
 
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 
 #include "about/native_owner.h"
 #include "about/system_platforms.h"
+#include "toolkit/control_table.h"
 #include "toolkit/geometry.h"
-#include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/placement.h"
@@ -72,22 +73,36 @@ AboutBox::AboutBox(const PlatformFactory& makePlatform, QWidget* mainWindow)
 AboutBox::~AboutBox() = default;
 
 void AboutBox::buildControls() {
-    picIcon = new toolkit::PictureBox(QStringLiteral(":/icons/portrait.svg"), this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    // The box takes the picture's own size, 92 × 120.
-    picIcon->setGeometry(
-        QRect(toolkit::rectFromTwips(120, 240, 0, 0).topLeft(), picIcon->naturalSize()));
-    picIcon->setFocusPolicy(Qt::TabFocus);
-    // Tab stops on it, so a screen reader must have something to say there.
-    picIcon->setAccessibleName(QStringLiteral("肖像"));
-    picIcon->setAccessibleDescription(QStringLiteral("一位戴眼镜、穿西装打领带的男子的画像"));
+    using toolkit::ControlKind;
+    const toolkit::ControlRow rows[] = {
+        // The box takes the picture's own size, 92 × 120. Tab stops on it, so a screen reader
+        // must have something to say there.
+        {.kind = ControlKind::PictureBox,
+         .name = QStringLiteral("picIcon"),
+         .twips = QRect(120, 240, 0, 0),
+         .text = QStringLiteral(":/icons/portrait.svg"),
+         .accessibleName = QStringLiteral("肖像"),
+         .accessibleDescription = QStringLiteral("一位戴眼镜、穿西装打领带的男子的画像")},
+        {ControlKind::Label, QStringLiteral("lblVersion"), QRect(1920, 780, 3885, 225),
+         QStringLiteral("版本 ")},
+        // Out to the buttons' right edge: the first line, up to the blanks, takes 270 pixels in
+        // SimSun's 12-pixel characters, more than the 255 the form's 3885 twips left it.
+        {ControlKind::Label, QStringLiteral("lblDescription"), QRect(1440, 1200, 4185, 1170),
+         QString::fromUtf8(kDescription)},
+        {ControlKind::PushButton, QStringLiteral("cmdOK"), QRect(4125, 2625, 1500, 345),
+         QStringLiteral("确定")},
+        {ControlKind::PushButton, QStringLiteral("cmdSysInfo"), QRect(4140, 3075, 1485, 345),
+         QStringLiteral("系统信息(&S)...")},
+    };
+    toolkit::Controls made;
+    made.build(this, rows);
+    picIcon = made.get<toolkit::PictureBox>(QStringLiteral("picIcon"));
+    lblVersion = made.get<QLabel>(QStringLiteral("lblVersion"));
+    lblDescription = made.get<QLabel>(QStringLiteral("lblDescription"));
+    cmdOK = made.get<QPushButton>(QStringLiteral("cmdOK"));
+    cmdSysInfo = made.get<QPushButton>(QStringLiteral("cmdSysInfo"));
 
-    lblVersion = toolkit::makeLabel(this, "lblVersion", QStringLiteral("版本 "),
-                                    QRect(1920, 780, 3885, 225));
-    // Out to the buttons' right edge: the first line, up to the blanks, takes 270 pixels in
-    // SimSun's 12-pixel characters, more than the 255 the form's 3885 twips left it.
-    lblDescription = toolkit::makeLabel(this, "lblDescription", QString::fromUtf8(kDescription),
-                                        QRect(1440, 1200, 4185, 1170));
+    picIcon->setFocusPolicy(Qt::TabFocus);
     QPalette black = lblDescription->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblDescription->setPalette(black);
@@ -97,15 +112,10 @@ void AboutBox::buildControls() {
     lblDescription->setContentsMargins(picIcon->geometry().right() + 1 - lblDescription->x(), 0, 0,
                                        0);
 
-    cmdOK = new QPushButton(QStringLiteral("确定"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    toolkit::setGeometryTwips(cmdOK, 4125, 2625, 1500, 345);
+    // In a dialog every button is auto-default: Enter presses the one that holds the focus, and
+    // this one wherever the focus is on no button.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOKClicked);
-
-    cmdSysInfo = new QPushButton(QStringLiteral("系统信息(&S)..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    toolkit::setGeometryTwips(cmdSysInfo, 4140, 3075, 1485, 345);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfoClicked);
 
     setTabOrder(cmdOK, picIcon);

@@ -5,20 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "main_window/mode_geometry.h"
-#include "toolkit/check_box.h"
+#include "toolkit/control_table.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/fonts.h"
-#include "toolkit/geometry.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
-#include "toolkit/push_button.h"
 
 namespace {
 
@@ -46,31 +43,40 @@ QFont faceFont(Face face) {
 constexpr char kBanner[] = "Label0";
 
 template <typename Widget>
-Widget* makeControl(QWidget* parent, const char* name, const QRect& twips, const char* text) {
-    const QString caption = QString::fromUtf8(text);
+constexpr toolkit::ControlKind kindOf() {
+    using toolkit::ControlKind;
     if constexpr (std::is_same_v<Widget, QLabel>) {
-        toolkit::LabelStyle style;
-        if (std::string_view(name) == kBanner) {
-            style.alignment = Qt::AlignHCenter | Qt::AlignTop;
-            style.background = QColor(128, 128, 255);
-            style.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
-        }
-        return toolkit::makeLabel(parent, name, caption, twips, style);
+        return ControlKind::Label;
     } else if constexpr (std::is_same_v<Widget, QPushButton>) {
-        return toolkit::makePushButton(parent, name, caption, twips);
+        return ControlKind::PushButton;
     } else if constexpr (std::is_same_v<Widget, QCheckBox>) {
-        return toolkit::makeCheckBox(parent, name, twips);
+        return ControlKind::CheckBox;
+    } else if constexpr (std::is_same_v<Widget, toolkit::EntryField>) {
+        return ControlKind::EntryField;
+    } else if constexpr (std::is_same_v<Widget, QLineEdit>) {
+        return ControlKind::LineEdit;
     } else {
-        auto* widget = new Widget(caption, parent);
-        if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
-            widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // Qt's default limit would silently cut a long pasted text, and with it a number.
-            widget->setMaxLength(std::numeric_limits<int>::max());
-        }
-        widget->setObjectName(QString::fromLatin1(name));
-        toolkit::setGeometryTwips(widget, twips);
-        return widget;
+        static_assert(std::is_same_v<Widget, toolkit::PictureBox>);
+        return ControlKind::PictureBox;
     }
+}
+
+template <typename Widget>
+toolkit::ControlRow controlRow(const char* name, const QRect& twips, const char* text, Face face) {
+    toolkit::ControlRow row{kindOf<Widget>(), QString::fromLatin1(name), twips,
+                            QString::fromUtf8(text)};
+    if constexpr (std::is_same_v<Widget, toolkit::PictureBox>) {
+        row.text = QStringLiteral(":/diagrams/%1.svg").arg(QLatin1String(name));
+    }
+    if (face != Face::Window) {
+        row.font = faceFont(face);
+    }
+    if (std::string_view(name) == kBanner) {
+        row.labelStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+        row.labelStyle.background = QColor(128, 128, 255);
+        row.labelStyle.breakOnlyAtBlanks = true;  // 欢迎使用计算程序 stays whole
+    }
+    return row;
 }
 
 }  // namespace
@@ -131,39 +137,54 @@ const std::vector<Form1Controls::Control>& Form1Controls::controlTable() {
 
 void Form1Controls::buildControls(QWidget* surface, Stage stage) {
     const bool welcome = stage == Stage::Welcome;
+    std::vector<const Control*> chosen;
+    std::vector<toolkit::ControlRow> rows;
     for (const Control& row : controlTable()) {
         if ((std::string_view(row.name) == kBanner) != welcome) {
             continue;
         }
+        chosen.push_back(&row);
+        rows.push_back(std::visit(
+            [&](auto member) {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                return controlRow<Widget>(row.name, row.twips, row.text, row.face);
+            },
+            row.member));
+    }
+    // After the table's controls, as the form made them: a diagram for each mode.
+    if (!welcome) {
+        for (const core::Mode& mode : core::kModes) {
+            const QString name = QString::fromUtf8(mode.diagram.file);
+            rows.push_back({toolkit::ControlKind::PictureBox, name,
+                            mode_geometry::geometryOf(mode).pictureBuilt,
+                            QStringLiteral(":/diagrams/%1.svg").arg(name)});
+        }
+    }
+    toolkit::Controls made;
+    made.build(surface, rows);
+    for (const Control* row : chosen) {
         QWidget* widget = std::visit(
             [&](auto member) -> QWidget* {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Widget* made = makeControl<Widget>(surface, row.name, row.twips, row.text);
+                Widget* built = made.get<Widget>(QString::fromLatin1(row->name));
                 if constexpr (std::is_same_v<Widget, QLabel>) {
-                    if (row.face == Face::Caption) {
-                        toolkit::drawLatinApart(made);  // l2 must not read as 12
+                    if (row->face == Face::Caption) {
+                        toolkit::drawLatinApart(built);  // l2 must not read as 12
                     }
                 }
-                this->*member = made;
-                return made;
+                this->*member = built;
+                return built;
             },
-            row.member);
-        if (row.face != Face::Window) {
-            widget->setFont(faceFont(row.face));
-        }
+            row->member);
         if (!welcome) {
             widget->hide();
         }
     }
     if (!welcome) {
-        // After the table's controls, as the form made them.
         for (const core::Mode& mode : core::kModes) {
-            const QString name = QString::fromUtf8(mode.diagram.file);
-            auto* picture =
-                new toolkit::PictureBox(QStringLiteral(":/diagrams/%1.svg").arg(name), surface);
-            picture->setObjectName(name);
-            toolkit::setGeometryTwips(picture, mode_geometry::geometryOf(mode).pictureBuilt);
+            auto* picture = made.get<toolkit::PictureBox>(QString::fromUtf8(mode.diagram.file));
             picture->hide();
             pictures_.push_back(picture);
         }

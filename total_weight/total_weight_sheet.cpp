@@ -15,6 +15,7 @@
 
 #include "core/numeric_text.h"
 #include "toolkit/announcer.h"
+#include "toolkit/control_table.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/field_chain.h"
 #include "toolkit/fonts.h"
@@ -22,7 +23,6 @@
 #include "toolkit/hint.h"
 #include "toolkit/label.h"
 #include "toolkit/placement.h"
-#include "toolkit/push_button.h"
 #include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
 #include "toolkit/window_icon.h"
@@ -64,36 +64,46 @@ QFont displayFont() {
 // Room kept between the sum display's border and the end of the total, in pixels.
 constexpr int kDisplayIndent = 4;
 
-struct CellPlace {
-    QRect cell;
-    QRect label;
-};
-
-CellPlace placeOfCell(int number) {
-    const int k = number - 1;
-    const int column = (k % kCellsPerBlock) / kRowsPerBlock;
-    const int rowInBlock = kRowsPerBlock - 1 - k % kRowsPerBlock;
-    const bool upperBlock = number > kCellsPerBlock;
-    const int cellTop = (upperBlock ? 0 : kLowerBlockTop) + kRowPitch * rowInBlock;
-    const int screenRow = (upperBlock ? 0 : kRowsPerBlock) + rowInBlock;
-
-    int labelLeft = kColumnPitch * column;
-    int labelTop = kNumberLabelTops[screenRow];
-    if (number == 100) {
-        labelLeft = kLabel100Left;
+// The cells and their number labels, cell by cell from 1: each cell, then the label naming it.
+std::vector<toolkit::ControlRow> cellRows() {
+    toolkit::LabelStyle numberStyle;
+    numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
+    std::vector<toolkit::ControlRow> rows;
+    rows.reserve(2 * TotalWeightSheet::kCellCount);
+    for (int number = 1; number <= TotalWeightSheet::kCellCount; ++number) {
+        const int k = number - 1;
+        const int column = (k % kCellsPerBlock) / kRowsPerBlock;
+        const int rowInBlock = kRowsPerBlock - 1 - k % kRowsPerBlock;
+        const bool upperBlock = number > kCellsPerBlock;
+        const int cellTop = (upperBlock ? 0 : kLowerBlockTop) + kRowPitch * rowInBlock;
+        const int screenRow = (upperBlock ? 0 : kRowsPerBlock) + rowInBlock;
+        const int labelLeft = number == 100 ? kLabel100Left : kColumnPitch * column;
+        const int labelTop = number == 10 ? kLabel10Top : kNumberLabelTops[screenRow];
+        const QString numberText = QString::number(number);
+        const QString cellName = QStringLiteral("Text%1").arg(number);
+        rows.push_back({
+            .kind = toolkit::ControlKind::EntryField,
+            .name = cellName,
+            .twips =
+                QRect(kFirstCellLeft + kColumnPitch * column, cellTop, kCellWidth, kCellHeight),
+            .text = QStringLiteral("0000.00"),
+            // Named by the number beside it, as the eye reads it.
+            .accessibleName = numberText,
+        });
+        rows.push_back({
+            .kind = toolkit::ControlKind::Label,
+            .name = QStringLiteral("Label%1").arg(number),
+            .twips = QRect(labelLeft, labelTop, kNumberLabelWidth, kNumberLabelHeight),
+            .text = numberText,
+            .labelStyle = numberStyle,
+            .labelledField = cellName,
+        });
     }
-    if (number == 10) {
-        labelTop = kLabel10Top;
-    }
-    return {QRect(kFirstCellLeft + kColumnPitch * column, cellTop, kCellWidth, kCellHeight),
-            QRect(labelLeft, labelTop, kNumberLabelWidth, kNumberLabelHeight)};
+    return rows;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& twips,
-                        double points) {
-    QPushButton* button = toolkit::makePushButton(parent, name, QString::fromUtf8(caption), twips);
-    button->setFont(toolkit::windowFont(toolkit::kSongTi, points, true));
-    return button;
+QFont buttonFont(double points) {
+    return toolkit::windowFont(toolkit::kSongTi, points, true);
 }
 
 // A number label is 20 pixels wide, and "100" is wider in most faces: right-aligned, it would
@@ -190,23 +200,15 @@ void TotalWeightSheet::buildCells() {
     block_ = new QWidget(this);
     block_->setObjectName(QStringLiteral("cellBlock"));
     toolkit::setGeometryTwips(block_, QRect(0, 0, kSheetWidth, kBottomRowTop));
-    toolkit::LabelStyle numberStyle;
-    numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
+    const std::vector<toolkit::ControlRow> rows = cellRows();
+    toolkit::Controls made;
+    made.build(block_, rows);
     for (int number = 1; number <= kCellCount; ++number) {
-        const CellPlace place = placeOfCell(number);
-        auto* cell = new toolkit::EntryField(block_);
-        cell->setObjectName(QStringLiteral("Text%1").arg(number));
-        cell->setText(QStringLiteral("0000.00"));
-        // Named by the number beside it, as the eye reads it.
-        cell->setAccessibleName(QString::number(number));
-        toolkit::setGeometryTwips(cell, place.cell);
+        auto* cell = made.get<toolkit::EntryField>(rows[2 * (number - 1)].name);
         connect(cell, &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
         cells_[number - 1] = cell;
-
-        const std::string labelName = "Label" + std::to_string(number);
-        narrowToFit(toolkit::makeLabelOfField(block_, labelName.c_str(), QString::number(number),
-                                              place.label, cell, numberStyle));
+        narrowToFit(made.get<QLabel>(rows[2 * (number - 1) + 1].name));
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the
     // labels, or each cell would lose its right border.
@@ -216,21 +218,31 @@ void TotalWeightSheet::buildCells() {
 }
 
 void TotalWeightSheet::buildBottomRow() {
-    Command2 = makeButton(this, "Command2", "归 零", QRect(240, 5040, 855, 495), 10.5);
-    Command1 = makeButton(this, "Command1", "求 和", QRect(1200, 5040, 855, 495), 10.5);
+    using toolkit::ControlKind;
     // Qt names no colour for title-bar text; the highlighted-text colour is its counterpart
     // (the text on the highlight, as caption text is on the caption), white in the usual scheme.
-    Label101 = toolkit::makeLabel(
-        this, "Label101", QString(), QRect(2280, 5040, 1935, 495),
-        {.alignment = Qt::AlignRight | Qt::AlignTop,
-         .border = true,
-         .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)});
-    Label101->setFont(displayFont());
+    const toolkit::LabelStyle displayStyle{
+        .alignment = Qt::AlignRight | Qt::AlignTop,
+        .border = true,
+        .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)};
+    const toolkit::ControlRow rows[] = {
+        {ControlKind::PushButton, "Command2", {240, 5040, 855, 495}, "归 零", buttonFont(10.5)},
+        {ControlKind::PushButton, "Command1", {1200, 5040, 855, 495}, "求 和", buttonFont(10.5)},
+        {ControlKind::Label, "Label101", {2280, 5040, 1935, 495}, {}, displayFont(), displayStyle},
+        {ControlKind::Label,
+         "Label102",
+         {4320, 5160, 735, 375},
+         QString::fromUtf8(kUnit),
+         toolkit::windowFont(toolkit::kSongTi, 12, true)},
+        {ControlKind::PushButton, "Command3", {4920, 5040, 1095, 495}, "退 出", buttonFont(12)},
+    };
+    toolkit::Controls made;
+    made.build(this, rows);
+    Command1 = made.get<QPushButton>("Command1");
+    Command2 = made.get<QPushButton>("Command2");
+    Command3 = made.get<QPushButton>("Command3");
+    Label101 = made.get<QLabel>("Label101");
     Label101->setIndent(kDisplayIndent);
-    QLabel* unit =
-        toolkit::makeLabel(this, "Label102", QString::fromUtf8(kUnit), QRect(4320, 5160, 735, 375));
-    unit->setFont(toolkit::windowFont(toolkit::kSongTi, 12, true));
-    Command3 = makeButton(this, "Command3", "退 出", QRect(4920, 5040, 1095, 495), 12);
 
     connect(Command1, &QPushButton::clicked, this, &TotalWeightSheet::Command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &TotalWeightSheet::Command2Clicked);

@@ -172,20 +172,22 @@ private slots:
         MainWindow mainWindow;
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-        const QRect owner = mainWindow.frameGeometry();
+        // Read when looked at: a window manager frames the main window a moment after it is
+        // shown too, and may move it then.
+        const auto owner = [&] { return mainWindow.frameGeometry(); };
         mainWindow.findChild<QAction*>(command)->trigger();
         QWidget* opened = form1_test::shownTopLevels(window).value(0);
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         QCoreApplication::processEvents();  // the place is looked at again once it is shown
         verifyOnScreen(opened);
-        const QRect centred = centredOver(owner, opened->frameGeometry().size());
+        const QRect centred = centredOver(owner(), opened->frameGeometry().size());
         if (available().contains(centred)) {
             // A window manager frames the window a moment after it is shown, and the window is
             // placed again then.
             const auto offCentre = [&] {
                 const QRect frame = opened->frameGeometry();
-                return (frame.center() - centredOver(owner, frame.size()).center())
+                return (frame.center() - centredOver(owner(), frame.size()).center())
                     .manhattanLength();
             };
             QTRY_VERIFY2(offCentre() <= 1, "not centred over the main window");
