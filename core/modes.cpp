@@ -48,9 +48,7 @@ constexpr ModeRow kTubeBundle[] = {
     {" 换热管根数 ", "n", kMm, ""},
 };
 
-}  // namespace
-
-const std::array<Mode, 8> kModes{{
+constexpr Mode kModeTable[]{
     {
         .number = 1,
         .command = "mwy",
@@ -146,12 +144,16 @@ const std::array<Mode, 8> kModes{{
         .choice = ChoicePair::None,
         .diagram = {"Image7", "换热管示意图", "一根换热管的侧视，管孔为虚线：L 为管长，d 为管径"},
     },
-}};
+};
+
+}  // namespace
+
+const std::span<const Mode> kModes{kModeTable};
 
 const Mode* modeNumbered(int number) {
-    const auto* found = std::find_if(kModes.begin(), kModes.end(),
-                                     [&](const Mode& mode) { return mode.number == number; });
-    return found == kModes.end() ? nullptr : found;
+    const auto found = std::find_if(kModes.begin(), kModes.end(),
+                                    [&](const Mode& mode) { return mode.number == number; });
+    return found == kModes.end() ? nullptr : &*found;
 }
 
 std::string_view resultUnit(const Mode& mode) {

@@ -49,8 +49,8 @@ struct Mode {
     Diagram diagram;
 };
 
-// In the order their menus list them.
-extern const std::array<Mode, 8> kModes;
+// In the order their menus list them; as many as core/modes.cpp writes.
+extern const std::span<const Mode> kModes;
 
 // The mode of that number; nullptr for any other.
 const Mode* modeNumbered(int number);

@@ -1,7 +1,6 @@
 #include "main_window/mode_geometry.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace mode_geometry {
 
@@ -10,7 +9,7 @@ constexpr int kWideField = 1920, kWideUnit = 3360;
 constexpr int kNarrowField = 820, kNarrowUnit = 2270;
 }  // namespace
 
-const std::array<ModeGeometry, core::kModes.size()>& modeGeometry() {
+std::span<const ModeGeometry> modeGeometry() {
     // clang-format off
     static const ModeGeometry rows[]{
         {1, kWideField,   kWideUnit,   3, {3960, 120, 3480, 2310}, QRect(3840, 120, 3495, 2295)},
@@ -23,17 +22,18 @@ const std::array<ModeGeometry, core::kModes.size()>& modeGeometry() {
         {8, kNarrowField, kNarrowUnit, 7, {3960, 120, 3495, 3180}, std::nullopt},
     };
     // clang-format on
-    static_assert(std::extent_v<decltype(rows)> == core::kModes.size(), "a row for every mode");
-    static const auto table = std::to_array(rows);
-    return table;
+    return rows;
 }
 
 const ModeGeometry& geometryOf(const core::Mode& mode) {
-    const auto& table = modeGeometry();
-    const auto* found = std::find_if(table.begin(), table.end(), [&](const ModeGeometry& row) {
+    const std::span<const ModeGeometry> table = modeGeometry();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const ModeGeometry& row) {
         return row.mode == mode.number;
     });
-    Q_ASSERT(found != table.end());
+    // The layout test holds the table to the modes; a mode without its row stops here.
+    if (found == table.end()) {
+        qFatal("mode %d has no geometry", mode.number);
+    }
     return *found;
 }
 

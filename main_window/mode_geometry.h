@@ -3,9 +3,9 @@
 // core/modes.h says.
 
 #include <QRect>
-#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "core/modes.h"
 
@@ -21,7 +21,7 @@ struct ModeGeometry {
 };
 
 // One row for each of core::kModes, in any order.
-const std::array<ModeGeometry, core::kModes.size()>& modeGeometry();
+std::span<const ModeGeometry> modeGeometry();
 
 const ModeGeometry& geometryOf(const core::Mode& mode);
 

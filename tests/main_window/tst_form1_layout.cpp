@@ -3,10 +3,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "form1_expectations.h"
 #include "form1_test_support.h"
+#include "main_window/mode_geometry.h"
 #include "support/test_application.h"
 
 using form1_test::child;
@@ -172,6 +175,18 @@ private slots:
             QTest::addRow("%s twice", m.command) << m.command << m.command;
         }
     }
+    // The geometry table and the mode records are written apart: each mode has exactly one row
+    // of geometry, and no row stands for a mode there is not.
+    void everyModeHasOneGeometryRow() {
+        const std::span<const mode_geometry::ModeGeometry> table = mode_geometry::modeGeometry();
+        QCOMPARE(table.size(), core::kModes.size());
+        for (const core::Mode& mode : core::kModes) {
+            QCOMPARE(std::count_if(table.begin(), table.end(),
+                                   [&](const auto& row) { return row.mode == mode.number; }),
+                     1);
+        }
+    }
+
     void modeLayout() {
         QFETCH(QString, before);
         QFETCH(QString, command);
