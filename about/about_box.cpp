@@ -82,25 +82,32 @@ void AboutBox::buildControls() {
          .twips = QRect(120, 240, 0, 0),
          .text = QStringLiteral(":/icons/portrait.svg"),
          .accessibleName = QStringLiteral("肖像"),
-         .accessibleDescription = QStringLiteral("一位戴眼镜、穿西装打领带的男子的画像")},
-        {ControlKind::Label, QStringLiteral("lblVersion"), QRect(1920, 780, 3885, 225),
-         QStringLiteral("版本 ")},
+         .accessibleDescription = QStringLiteral("一位戴眼镜、穿西装打领带的男子的画像"),
+         .into = &picIcon},
+        {.kind = ControlKind::Label,
+         .name = QStringLiteral("lblVersion"),
+         .twips = QRect(1920, 780, 3885, 225),
+         .text = QStringLiteral("版本 "),
+         .into = &lblVersion},
         // Out to the buttons' right edge: the first line, up to the blanks, takes 270 pixels in
         // SimSun's 12-pixel characters, more than the 255 the form's 3885 twips left it.
-        {ControlKind::Label, QStringLiteral("lblDescription"), QRect(1440, 1200, 4185, 1170),
-         QString::fromUtf8(kDescription)},
-        {ControlKind::PushButton, QStringLiteral("cmdOK"), QRect(4125, 2625, 1500, 345),
-         QStringLiteral("确定")},
-        {ControlKind::PushButton, QStringLiteral("cmdSysInfo"), QRect(4140, 3075, 1485, 345),
-         QStringLiteral("系统信息(&S)...")},
+        {.kind = ControlKind::Label,
+         .name = QStringLiteral("lblDescription"),
+         .twips = QRect(1440, 1200, 4185, 1170),
+         .text = QString::fromUtf8(kDescription),
+         .into = &lblDescription},
+        {.kind = ControlKind::PushButton,
+         .name = QStringLiteral("cmdOK"),
+         .twips = QRect(4125, 2625, 1500, 345),
+         .text = QStringLiteral("确定"),
+         .into = &cmdOK},
+        {.kind = ControlKind::PushButton,
+         .name = QStringLiteral("cmdSysInfo"),
+         .twips = QRect(4140, 3075, 1485, 345),
+         .text = QStringLiteral("系统信息(&S)..."),
+         .into = &cmdSysInfo},
     };
-    toolkit::Controls made;
-    made.build(this, rows);
-    picIcon = made.get<toolkit::PictureBox>(QStringLiteral("picIcon"));
-    lblVersion = made.get<QLabel>(QStringLiteral("lblVersion"));
-    lblDescription = made.get<QLabel>(QStringLiteral("lblDescription"));
-    cmdOK = made.get<QPushButton>(QStringLiteral("cmdOK"));
-    cmdSysInfo = made.get<QPushButton>(QStringLiteral("cmdSysInfo"));
+    toolkit::Controls().build(this, rows);
 
     picIcon->setFocusPolicy(Qt::TabFocus);
     QPalette black = lblDescription->palette();

@@ -148,33 +148,36 @@ void Form1Controls::buildControls(QWidget* surface, Stage stage) {
             [&](auto member) {
                 using Widget =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                return controlRow<Widget>(row.name, row.twips, row.text, row.face);
+                toolkit::ControlRow made =
+                    controlRow<Widget>(row.name, row.twips, row.text, row.face);
+                made.into = &(this->*member);
+                return made;
             },
             row.member));
     }
     // After the table's controls, as the form made them: a diagram for each mode.
     if (!welcome) {
-        for (const core::Mode& mode : core::kModes) {
+        pictures_.assign(core::kModes.size(), nullptr);
+        for (std::size_t i = 0; i < core::kModes.size(); ++i) {
+            const core::Mode& mode = core::kModes[i];
             const QString name = QString::fromUtf8(mode.diagram.file);
-            rows.push_back({toolkit::ControlKind::PictureBox, name,
-                            mode_geometry::geometryOf(mode).pictureBuilt,
-                            QStringLiteral(":/diagrams/%1.svg").arg(name)});
+            rows.push_back({.kind = toolkit::ControlKind::PictureBox,
+                            .name = name,
+                            .twips = mode_geometry::geometryOf(mode).pictureBuilt,
+                            .text = QStringLiteral(":/diagrams/%1.svg").arg(name),
+                            .into = &pictures_[i]});
         }
     }
-    toolkit::Controls made;
-    made.build(surface, rows);
+    toolkit::Controls().build(surface, rows);
     for (const Control* row : chosen) {
         QWidget* widget = std::visit(
             [&](auto member) -> QWidget* {
-                using Widget =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Widget* built = made.get<Widget>(QString::fromLatin1(row->name));
-                if constexpr (std::is_same_v<Widget, QLabel>) {
+                auto* built = this->*member;
+                if constexpr (std::is_same_v<decltype(built), QLabel*>) {
                     if (row->face == Face::Caption) {
                         toolkit::drawLatinApart(built);  // l2 must not read as 12
                     }
                 }
-                this->*member = built;
                 return built;
             },
             row->member);
@@ -183,10 +186,8 @@ void Form1Controls::buildControls(QWidget* surface, Stage stage) {
         }
     }
     if (!welcome) {
-        for (const core::Mode& mode : core::kModes) {
-            auto* picture = made.get<toolkit::PictureBox>(QString::fromUtf8(mode.diagram.file));
+        for (toolkit::PictureBox* picture : pictures_) {
             picture->hide();
-            pictures_.push_back(picture);
         }
         Label0->raise();  // the banner lies above all, as if made last
     }

@@ -1,7 +1,10 @@
 #include "toolkit/control_table.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <limits>
+#include <type_traits>
 
 #include "toolkit/check_box.h"
 #include "toolkit/entry_field.h"
@@ -25,6 +28,17 @@ void Controls::build(QWidget* parent, std::span<const ControlRow> rows) {
             widget->setAccessibleDescription(row.accessibleDescription);
         }
         byName_.insert(row.name, widget);
+        std::visit(
+            [&](auto slot) {
+                if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
+                    using Widget = std::remove_pointer_t<std::remove_pointer_t<decltype(slot)>>;
+                    *slot = qobject_cast<Widget*>(widget);
+                    if (!*slot) {
+                        missing(Widget::staticMetaObject.className(), row.name);
+                    }
+                }
+            },
+            row.into);
     }
 }
 

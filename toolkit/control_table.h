@@ -8,14 +8,27 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "toolkit/label.h"
 
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace toolkit {
 
+class EntryField;
+class PictureBox;
+
 enum class ControlKind { Label, PushButton, CheckBox, EntryField, LineEdit, PictureBox };
+
+// The window's member a built control is handed to, of the control's own type, so that a table
+// names its controls' members in words the compiler checks; none for a control the window never
+// addresses again.
+using ControlSlot = std::variant<std::monostate, QLabel**, QPushButton**, QCheckBox**, EntryField**,
+                                 QLineEdit**, PictureBox**>;
 
 struct ControlRow {
     ControlKind kind;
@@ -30,12 +43,13 @@ struct ControlRow {
     QString labelledField = {};
     QString accessibleName = {};
     QString accessibleDescription = {};
+    ControlSlot into = {};
 };
 
 // The controls made from one window's rows, by name.
 class Controls {
 public:
-    // Makes each row, in order, as a child of `parent`.
+    // Makes each row, in order, as a child of `parent`, and hands each to its slot.
     void build(QWidget* parent, std::span<const ControlRow> rows);
 
     // The control of that name, which must have been built as a Widget.

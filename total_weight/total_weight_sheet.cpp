@@ -64,8 +64,11 @@ QFont displayFont() {
 // Room kept between the sum display's border and the end of the total, in pixels.
 constexpr int kDisplayIndent = 4;
 
-// The cells and their number labels, cell by cell from 1: each cell, then the label naming it.
-std::vector<toolkit::ControlRow> cellRows() {
+// The cells and their number labels, cell by cell from 1: each cell, then the label naming it,
+// handed to cells[number - 1] and labels[number - 1].
+std::vector<toolkit::ControlRow> cellRows(
+    std::array<toolkit::EntryField*, TotalWeightSheet::kCellCount>& cells,
+    std::array<QLabel*, TotalWeightSheet::kCellCount>& labels) {
     toolkit::LabelStyle numberStyle;
     numberStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     std::vector<toolkit::ControlRow> rows;
@@ -89,6 +92,7 @@ std::vector<toolkit::ControlRow> cellRows() {
             .text = QStringLiteral("0000.00"),
             // Named by the number beside it, as the eye reads it.
             .accessibleName = numberText,
+            .into = &cells[k],
         });
         rows.push_back({
             .kind = toolkit::ControlKind::Label,
@@ -97,6 +101,7 @@ std::vector<toolkit::ControlRow> cellRows() {
             .text = numberText,
             .labelStyle = numberStyle,
             .labelledField = cellName,
+            .into = &labels[k],
         });
     }
     return rows;
@@ -200,15 +205,12 @@ void TotalWeightSheet::buildCells() {
     block_ = new QWidget(this);
     block_->setObjectName(QStringLiteral("cellBlock"));
     toolkit::setGeometryTwips(block_, QRect(0, 0, kSheetWidth, kBottomRowTop));
-    const std::vector<toolkit::ControlRow> rows = cellRows();
-    toolkit::Controls made;
-    made.build(block_, rows);
+    std::array<QLabel*, kCellCount> labels{};
+    toolkit::Controls().build(block_, cellRows(cells_, labels));
     for (int number = 1; number <= kCellCount; ++number) {
-        auto* cell = made.get<toolkit::EntryField>(rows[2 * (number - 1)].name);
-        connect(cell, &toolkit::EntryField::enterPressed, this,
+        connect(cell(number), &toolkit::EntryField::enterPressed, this,
                 [this, number] { cellEnterTyped(number); });
-        cells_[number - 1] = cell;
-        narrowToFit(made.get<QLabel>(rows[2 * (number - 1) + 1].name));
+        narrowToFit(labels[number - 1]);
     }
     // A cell reaches a pixel into the next column's number label: the fields lie above the
     // labels, or each cell would lose its right border.
@@ -226,22 +228,37 @@ void TotalWeightSheet::buildBottomRow() {
         .border = true,
         .background = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText)};
     const toolkit::ControlRow rows[] = {
-        {ControlKind::PushButton, "Command2", {240, 5040, 855, 495}, "归 零", buttonFont(10.5)},
-        {ControlKind::PushButton, "Command1", {1200, 5040, 855, 495}, "求 和", buttonFont(10.5)},
-        {ControlKind::Label, "Label101", {2280, 5040, 1935, 495}, {}, displayFont(), displayStyle},
-        {ControlKind::Label,
-         "Label102",
-         {4320, 5160, 735, 375},
-         QString::fromUtf8(kUnit),
-         toolkit::windowFont(toolkit::kSongTi, 12, true)},
-        {ControlKind::PushButton, "Command3", {4920, 5040, 1095, 495}, "退 出", buttonFont(12)},
+        {.kind = ControlKind::PushButton,
+         .name = "Command2",
+         .twips = {240, 5040, 855, 495},
+         .text = "归 零",
+         .font = buttonFont(10.5),
+         .into = &Command2},
+        {.kind = ControlKind::PushButton,
+         .name = "Command1",
+         .twips = {1200, 5040, 855, 495},
+         .text = "求 和",
+         .font = buttonFont(10.5),
+         .into = &Command1},
+        {.kind = ControlKind::Label,
+         .name = "Label101",
+         .twips = {2280, 5040, 1935, 495},
+         .font = displayFont(),
+         .labelStyle = displayStyle,
+         .into = &Label101},
+        {.kind = ControlKind::Label,
+         .name = "Label102",
+         .twips = {4320, 5160, 735, 375},
+         .text = QString::fromUtf8(kUnit),
+         .font = toolkit::windowFont(toolkit::kSongTi, 12, true)},
+        {.kind = ControlKind::PushButton,
+         .name = "Command3",
+         .twips = {4920, 5040, 1095, 495},
+         .text = "退 出",
+         .font = buttonFont(12),
+         .into = &Command3},
     };
-    toolkit::Controls made;
-    made.build(this, rows);
-    Command1 = made.get<QPushButton>("Command1");
-    Command2 = made.get<QPushButton>("Command2");
-    Command3 = made.get<QPushButton>("Command3");
-    Label101 = made.get<QLabel>("Label101");
+    toolkit::Controls().build(this, rows);
     Label101->setIndent(kDisplayIndent);
 
     connect(Command1, &QPushButton::clicked, this, &TotalWeightSheet::Command1Clicked);

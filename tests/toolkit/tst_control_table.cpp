@@ -22,6 +22,30 @@ using toolkit::ControlRow;
 class ControlTableTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each row with a slot hands its control to it, the one of that name; a field that is a
+    // line edit of the toolkit's kind goes to a slot of that kind.
+    void slotsTakeTheirControls() {
+        QWidget window;
+        QLabel* label = nullptr;
+        QPushButton* button = nullptr;
+        toolkit::EntryField* field = nullptr;
+        QLineEdit* plain = nullptr;
+        const ControlRow rows[] = {
+            {.kind = ControlKind::Label, .name = QStringLiteral("label"), .into = &label},
+            {.kind = ControlKind::Label, .name = QStringLiteral("unslotted")},
+            {.kind = ControlKind::PushButton, .name = QStringLiteral("button"), .into = &button},
+            {.kind = ControlKind::EntryField, .name = QStringLiteral("field"), .into = &field},
+            {.kind = ControlKind::LineEdit, .name = QStringLiteral("plain"), .into = &plain},
+        };
+        toolkit::Controls made;
+        made.build(&window, rows);
+        QCOMPARE(label, made.get<QLabel>(QStringLiteral("label")));
+        QCOMPARE(button, made.get<QPushButton>(QStringLiteral("button")));
+        QCOMPARE(field, made.get<toolkit::EntryField>(QStringLiteral("field")));
+        QCOMPARE(plain, made.get<QLineEdit>(QStringLiteral("plain")));
+        QVERIFY(label && button && field && plain);
+        QVERIFY(label != made.get<QLabel>(QStringLiteral("unslotted")));
+    }
 
     void eachKindIsMadeAsItsRowSays_data() {
         QTest::addColumn<int>("kind");
