@@ -15,6 +15,9 @@ namespace core {
 // The branch's fields in its order; nullopt for one beyond the double range.
 using Readings = std::array<std::optional<double>, kMaxFields>;
 
+// The branch that the snapshot's mode text and choice pair select; nullptr where the mode text
+// is no number or no branch matches.
+const Branch* branchOf(const Snapshot& snapshot);
 Readings readBranchFields(const Branch& branch, const Snapshot& snapshot);
 Outcome outcomeOf(const Branch& branch, const Readings& in);
 FormulaText formulaOf(const Branch& branch, const Readings& in);

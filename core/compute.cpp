@@ -9,6 +9,11 @@
 
 namespace core {
 
+const Branch* branchOf(const Snapshot& snapshot) {
+    const std::optional<double> mode = readModeNumber(snapshot.tag);
+    return mode ? findBranch(*mode, snapshot) : nullptr;
+}
+
 Readings readBranchFields(const Branch& branch, const Snapshot& snapshot) {
     Readings in;
     for (std::size_t i = 0; i < branch.fieldCount; ++i)

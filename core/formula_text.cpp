@@ -49,10 +49,7 @@ FormulaText formulaOf(const Branch& branch, const Readings& read) {
 }
 
 std::optional<FormulaText> formulaText(const Snapshot& snapshot) {
-    const std::optional<double> mode = readModeNumber(snapshot.tag);
-    if (!mode)
-        return std::nullopt;
-    const Branch* branch = findBranch(*mode, snapshot);
+    const Branch* branch = branchOf(snapshot);
     if (branch == nullptr)
         return std::nullopt;
     return formulaOf(*branch, readBranchFields(*branch, snapshot));

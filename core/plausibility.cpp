@@ -29,10 +29,7 @@ std::optional<std::string> implausibilityOf(const Branch& branch, const Readings
 }
 
 std::optional<std::string> implausibilityNote(const Snapshot& snapshot) {
-    const std::optional<double> mode = readModeNumber(snapshot.tag);
-    if (!mode)
-        return std::nullopt;
-    const Branch* branch = findBranch(*mode, snapshot);
+    const Branch* branch = branchOf(snapshot);
     if (branch == nullptr)
         return std::nullopt;
     const Readings in = readBranchFields(*branch, snapshot);
