@@ -504,14 +504,14 @@ std::vector<toolkit::EntryField*> MainWindow::modeFields() const {
     return fields;
 }
 
-std::vector<toolkit::EntryField*> MainWindow::fieldsFrom(toolkit::EntryField* from) const {
-    std::vector<toolkit::EntryField*> fields = modeFields();
-    fields.erase(fields.begin(), std::find(fields.begin(), fields.end(), from));
-    return fields;
-}
-
-QString MainWindow::nameInNote(const toolkit::EntryField* field) const {
-    return captionOf(field);
+std::vector<toolkit::FieldChain::NamedField> MainWindow::fieldsFrom(
+    toolkit::EntryField* from) const {
+    const std::vector<toolkit::EntryField*> fields = modeFields();
+    std::vector<toolkit::FieldChain::NamedField> named;
+    for (auto at = std::find(fields.begin(), fields.end(), from); at != fields.end(); ++at) {
+        named.push_back({*at, captionOf(*at)});
+    }
+    return named;
 }
 
 QString MainWindow::captionOf(const toolkit::EntryField* field) const {

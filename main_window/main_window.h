@@ -68,8 +68,8 @@ private:
     QString resultSaid(const QString& result, const QString& unit) const;
 
     // What the field chain asks of the window.
-    std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
-    QString nameInNote(const toolkit::EntryField* field) const override;
+    std::vector<toolkit::FieldChain::NamedField> fieldsFrom(
+        toolkit::EntryField* from) const override;
     std::optional<std::vector<core::TableRow>> currentCalculation() const override;
 
     // Null until the first mode command; Tag shows its number.

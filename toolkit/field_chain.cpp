@@ -32,10 +32,10 @@ Hint* makeNote(const FieldChain::Settings& settings, Hint::Stay stay, const char
 
 // values[i] into fields[i] as one edit: Undo in any of the fields takes back every field it
 // changed that nothing has changed since, and Redo puts them back.
-void fillInOrder(const std::vector<EntryField*>& fields, const QStringList& values) {
+void fillInOrder(const std::vector<FieldChain::NamedField>& fields, const QStringList& values) {
     std::vector<QPointer<EntryField>> changed;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        EntryField* field = fields[static_cast<std::size_t>(i)];
+        EntryField* field = fields[static_cast<std::size_t>(i)].field;
         if (field->text() != values[i]) {
             field->replaceText(values[i]);
             changed.emplace_back(field);
@@ -81,7 +81,7 @@ void FieldChain::addField(EntryField* field) {
 
 // From the field pasted into on, in the Enter order, one value a field; all or none.
 void FieldChain::spread(EntryField* into, const QStringList& values) {
-    const std::vector<EntryField*> fields = window_.fieldsFrom(into);
+    const std::vector<NamedField> fields = window_.fieldsFrom(into);
     if (std::ssize(fields) < values.size()) {
         briefNote_->showAt(into, QStringLiteral("剪贴板里有 %1 个数值，从此%2起只有 %3 %4：未粘贴")
                                      .arg(values.size())
@@ -94,8 +94,8 @@ void FieldChain::spread(EntryField* into, const QStringList& values) {
     // The paste filled fields the user is not on: where the values went is heard, not seen.
     tell(QStringLiteral("已粘贴 %1 个数值：%2到%3")
              .arg(values.size())
-             .arg(window_.nameInNote(fields.front()))
-             .arg(window_.nameInNote(fields[values.size() - 1])));
+             .arg(fields.front().name)
+             .arg(fields[static_cast<std::size_t>(values.size() - 1)].name));
 }
 
 void FieldChain::tellResult(const QString& said) {

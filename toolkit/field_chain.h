@@ -25,13 +25,18 @@ class ShownResult;
 class FieldChain : public QObject {
     Q_OBJECT
 public:
+    // A field in the Enter order, with what a note calls it: "圆柱体外径（D）", "第 12 格".
+    struct NamedField {
+        EntryField* field;
+        QString name;
+    };
+
     // What the chain asks of the window it serves.
     class Window {
     public:
-        // The field and the input fields Enter visits after it.
-        virtual std::vector<EntryField*> fieldsFrom(EntryField* from) const = 0;
-        // What a note calls the field: "圆柱体外径（D）", "第 12 格".
-        virtual QString nameInNote(const EntryField* field) const = 0;
+        // The field and the input fields Enter visits after it, each with its name: all a paste
+        // needs of the window, asked once.
+        virtual std::vector<NamedField> fieldsFrom(EntryField* from) const = 0;
         // The calculation's rows as the fields read now; none while the result shown is not the
         // one they give.
         virtual std::optional<std::vector<core::TableRow>> currentCalculation() const = 0;

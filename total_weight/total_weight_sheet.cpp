@@ -185,16 +185,13 @@ TotalWeightSheet::TotalWeightSheet(QWidget* owner)
 }
 
 // Enter goes down the cell numbers: n, n - 1, … 1.
-std::vector<toolkit::EntryField*> TotalWeightSheet::fieldsFrom(toolkit::EntryField* from) const {
-    std::vector<toolkit::EntryField*> order;
+std::vector<toolkit::FieldChain::NamedField> TotalWeightSheet::fieldsFrom(
+    toolkit::EntryField* from) const {
+    std::vector<toolkit::FieldChain::NamedField> order;
     for (int number = numberOf(from); number >= 1; --number) {
-        order.push_back(cell(number));
+        order.push_back({cell(number), QStringLiteral("第 %1 格").arg(number)});
     }
     return order;
-}
-
-QString TotalWeightSheet::nameInNote(const toolkit::EntryField* cell) const {
-    return QStringLiteral("第 %1 格").arg(numberOf(cell));
 }
 
 void TotalWeightSheet::buildCells() {

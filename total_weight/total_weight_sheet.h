@@ -55,8 +55,8 @@ private:
     const core::Calculation& calculationNow() const;
 
     // What the field chain asks of the sheet.
-    std::vector<toolkit::EntryField*> fieldsFrom(toolkit::EntryField* from) const override;
-    QString nameInNote(const toolkit::EntryField* cell) const override;
+    std::vector<toolkit::FieldChain::NamedField> fieldsFrom(
+        toolkit::EntryField* from) const override;
     std::optional<std::vector<core::TableRow>> currentCalculation() const override;
 
     QPointer<QWidget> owner_;
