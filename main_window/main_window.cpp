@@ -191,12 +191,12 @@ void MainWindow::showResultMenu(const QPoint& at) {
 
 // The formula with its numbers alone, for a calculation sheet; only with the result it gives.
 void MainWindow::copyFormulaTriggered() {
-    const core::Calculation& calculation = calculationNow();
-    if (!showsResultOf(calculation) || !calculation.formula) {
+    const core::Calculation* calculation = currentCalculation();
+    if (!calculation || !calculation->formula) {
         fields_->refuseCopy(QStringLiteral("计算式"));
         return;
     }
-    QGuiApplication::clipboard()->setText(fromUtf8(calculation.formula->numbers));
+    QGuiApplication::clipboard()->setText(fromUtf8(calculation->formula->numbers));
     fields_->tell(QStringLiteral("已复制计算式"));
 }
 
@@ -518,22 +518,14 @@ QString MainWindow::captionOf(const toolkit::EntryField* field) const {
     return rowOf(field).caption->text().trimmed();
 }
 
-// Whether the result shown is the calculation's: nothing copied may pair new inputs with an old
-// result.
-bool MainWindow::showsResultOf(const core::Calculation& calculation) const {
-    const core::Result* result = calculation.result();
-    return result && Text5->text() == fromUtf8(result->text) &&
-           Label9->text() == fromUtf8(result->unit);
-}
-
-// The mode, each input as read with its unit, the ticked choice, the result and its formula,
-// while the result shown is the one the inputs give.
-std::optional<std::vector<core::TableRow>> MainWindow::currentCalculation() const {
+// The calculation of the fields as they read, while the result shown is the one it gives:
+// nothing copied may pair new inputs with an old result.
+const core::Calculation* MainWindow::currentCalculation() const {
     const core::Calculation& calculation = calculationNow();
-    if (!showsResultOf(calculation)) {
-        return std::nullopt;
-    }
-    return calculation.table();
+    const core::Result* result = calculation.result();
+    const bool shown = result && Text5->text() == fromUtf8(result->text) &&
+                       Label9->text() == fromUtf8(result->unit);
+    return shown ? &calculation : nullptr;
 }
 
 // The windows opened from the menu.

@@ -61,7 +61,6 @@ private:
     core::CalculationInput calculationInput(core::Snapshot inputs) const;
     // The calculation the fields give now; made anew only when they changed since the last.
     const core::Calculation& calculationNow() const;
-    bool showsResultOf(const core::Calculation& calculation) const;
     QString densityText() const;
     QString captionOf(const toolkit::EntryField* field) const;
     QString modeSaid() const;
@@ -70,7 +69,7 @@ private:
     // What the field chain asks of the window.
     std::vector<toolkit::FieldChain::NamedField> fieldsFrom(
         toolkit::EntryField* from) const override;
-    std::optional<std::vector<core::TableRow>> currentCalculation() const override;
+    const core::Calculation* currentCalculation() const override;
 
     // Null until the first mode command; Tag shows its number.
     const core::Mode* mode_ = nullptr;

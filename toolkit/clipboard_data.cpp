@@ -87,14 +87,21 @@ QMimeData* copiedText(const QString& text) {
     return data;
 }
 
-void copySelectionAsText(QMenu* menu, QLineEdit* field) {
-    // Qt names the menu's actions by their texts alone: "&Copy" and its shortcut, translated.
-    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+QAction* standardMenuAction(const QMenu* menu, const char* qtText) {
+    // The text is followed by a tab and its shortcut.
+    const QString text = QCoreApplication::translate("QLineEdit", qtText);
     for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == copy) {
-            QObject::disconnect(action, &QAction::triggered, field, nullptr);
-            QObject::connect(action, &QAction::triggered, field, [field] { copySelection(field); });
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text) {
+            return action;
         }
+    }
+    return nullptr;
+}
+
+void copySelectionAsText(QMenu* menu, QLineEdit* field) {
+    if (QAction* copy = standardMenuAction(menu, "&Copy")) {
+        QObject::disconnect(copy, &QAction::triggered, field, nullptr);
+        QObject::connect(copy, &QAction::triggered, field, [field] { copySelection(field); });
     }
 }
 

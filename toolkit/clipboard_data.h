@@ -11,6 +11,7 @@
 
 #include "core/clipboard_text.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QMimeData;
@@ -28,6 +29,9 @@ QMimeData* copiedText(const QString& text);
 
 // The field's selection through copiedText, as its own copy would put it on the clipboard.
 void copySelection(const QLineEdit* field);
+// The command of a line edit's standard context menu that Qt names `qtText` ("&Copy", "Cu&t"),
+// found by its translated text, as Qt names the actions by their texts alone; null if none.
+QAction* standardMenuAction(const QMenu* menu, const char* qtText);
 // The Copy command of `menu`, the field's standard context menu, copies as copySelection.
 void copySelectionAsText(QMenu* menu, QLineEdit* field);
 

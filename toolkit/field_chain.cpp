@@ -56,7 +56,7 @@ FieldChain::FieldChain(const Window& window, Settings settings)
       standingNote_(makeNote(settings_, Hint::Stay::UntilHidden, settings_.standingNoteName)),
       briefNote_(makeNote(settings_, Hint::Stay::Briefly, "pasteHint")),
       result_(new ShownResult(
-          settings_.resultDisplay, [this] { return window_.currentCalculation().has_value(); },
+          settings_.resultDisplay, [this] { return window_.currentCalculation() != nullptr; },
           [this] { refuseCopy(QStringLiteral("结果")); })) {
     // "Where am I" on the compute button says an old result is old; a failure it tells is not.
     connect(result_, &ShownResult::shownOld, this, [this](bool old) {
@@ -111,12 +111,12 @@ void FieldChain::describeResult(const QString& text) {
 
 // A copied calculation must not pair new inputs with an old result.
 void FieldChain::copyCalculation() {
-    const std::optional<std::vector<core::TableRow>> rows = window_.currentCalculation();
-    if (!rows) {
+    const core::Calculation* calculation = window_.currentCalculation();
+    if (!calculation) {
         refuseCopy(QStringLiteral("整个计算"));
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(copiedTable(*rows));
+    QGuiApplication::clipboard()->setMimeData(copiedTable(calculation->table()));
     tell(QStringLiteral("已复制整个计算"));
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clipboard_text.h"
+#include "core/calculation.h"
 
 class QPushButton;
 class QWidget;
@@ -37,9 +37,8 @@ public:
         // The field and the input fields Enter visits after it, each with its name: all a paste
         // needs of the window, asked once.
         virtual std::vector<NamedField> fieldsFrom(EntryField* from) const = 0;
-        // The calculation's rows as the fields read now; none while the result shown is not the
-        // one they give.
-        virtual std::optional<std::vector<core::TableRow>> currentCalculation() const = 0;
+        // The calculation the fields give now, while the result shown is its; null otherwise.
+        virtual const core::Calculation* currentCalculation() const = 0;
 
     protected:
         ~Window() = default;

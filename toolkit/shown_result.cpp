@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "toolkit/announcer.h"
+#include "toolkit/clipboard_data.h"
 #include "toolkit/unspoken_changes.h"
 #include "toolkit/whole_number.h"
 
@@ -118,9 +119,8 @@ void ShownResult::guardMenu(QMenu* menu) const {
     if (!isOld()) {
         return;
     }
-    for (QAction* action : menu->actions()) {
-        const QString text = action->text();
-        if (text.startsWith(QLineEdit::tr("&Copy")) || text.startsWith(QLineEdit::tr("Cu&t"))) {
+    for (const char* command : {"&Copy", "Cu&t"}) {
+        if (QAction* action = standardMenuAction(menu, command)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this] { refuse_(); });
         }

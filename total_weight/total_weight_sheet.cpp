@@ -320,13 +320,13 @@ const core::Calculation& TotalWeightSheet::calculationNow() const {
 }
 
 // The filled cells as read and the sum, while the sum shown is the one the cells give.
-std::optional<std::vector<core::TableRow>> TotalWeightSheet::currentCalculation() const {
+const core::Calculation* TotalWeightSheet::currentCalculation() const {
     const core::Calculation& calculation = calculationNow();
     if (Label101->text().isEmpty() ||
         Label101->text() != QString::fromStdString(calculation.shownText)) {
-        return std::nullopt;
+        return nullptr;
     }
-    return calculation.table();
+    return &calculation;
 }
 
 void TotalWeightSheet::showTotal(const QString& text) {

@@ -57,7 +57,7 @@ private:
     // What the field chain asks of the sheet.
     std::vector<toolkit::FieldChain::NamedField> fieldsFrom(
         toolkit::EntryField* from) const override;
-    std::optional<std::vector<core::TableRow>> currentCalculation() const override;
+    const core::Calculation* currentCalculation() const override;
 
     QPointer<QWidget> owner_;
     // The owner's focus control when the sheet opened, given back with the owner.

@@ -14,17 +14,10 @@
 
 using form1_test::Form1;
 using x11_test::pointerTo;
-using x11_test::run;
+using x11_test::windowManagerRuns;
 using x11_test::xdotool;
 
 namespace {
-
-bool windowManagerRuns() {
-    QByteArray root;
-    return run(QStringLiteral("xprop"),
-               {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, {}, &root) &&
-           root.contains("window id");
-}
 
 bool withWindowManager() {
     return qEnvironmentVariable("PVCALC_WINDOW_MANAGER") == QLatin1String("openbox");

@@ -10,17 +10,10 @@
 #include "x11_tools.h"
 
 using form1_test::Form1;
-using x11_test::run;
+using x11_test::windowManagerRuns;
 using x11_test::xdotool;
 
 namespace {
-
-bool windowManagerRuns() {
-    QByteArray root;
-    return run(QStringLiteral("xprop"),
-               {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, {}, &root) &&
-           root.contains("window id");
-}
 
 bool keys(const QString& keys) {
     return xdotool({QStringLiteral("key"), keys});

@@ -61,4 +61,12 @@ inline bool pointerTo(const QPoint& at, const QStringList& then = {}) {
         then);
 }
 
+// Whether a window manager has taken the X server's root window.
+inline bool windowManagerRuns() {
+    QByteArray root;
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, {}, &root) &&
+           root.contains("window id");
+}
+
 }  // namespace x11_test
