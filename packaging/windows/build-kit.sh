@@ -47,7 +47,7 @@ qtbase_options=(-xplatform win32-g++ -release -shared -nomake examples -nomake t
     -no-opengl -no-dbus -no-icu -no-glib
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -no-libjpeg -no-gif
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
-    -no-feature-printsupport -no-feature-pdf -no-feature-tabletevent -no-feature-vulkan
+    -no-feature-tabletevent -no-feature-vulkan
     -no-feature-zstd -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-stack_clash_protection -no-feature-qmake)
 
