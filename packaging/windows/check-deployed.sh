@@ -23,6 +23,7 @@ for name in advapi32 authz bcrypt comctl32 comdlg32 crypt32 d2d1 d3d11 d3d12 d3d
         setupapi shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32; do
     system_dll[$name.dll]=1
 done
+system_dll[winspool.drv]=1  # the print spooler's, which Qt's print support imports
 
 faults=()
 fault() { faults+=("$1"); }
