@@ -65,21 +65,24 @@ private slots:
     void failsWhere_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("blocker");  // a plain file made where the path needs a folder
-        QTest::newRow("missing folder") << QStringLiteral("无此文件夹/计算书.pdf") << QString();
+        QTest::addColumn<bool>("folderThere");  // the path itself is a folder
+        QTest::newRow("missing folder")
+            << QStringLiteral("无此文件夹/计算书.pdf") << QString() << false;
         QTest::newRow("file for a folder")
-            << QStringLiteral("不是文件夹/计算书.pdf") << QStringLiteral("不是文件夹");
-        QTest::newRow("the path is a folder") << QStringLiteral("文件夹") << QString();
+            << QStringLiteral("不是文件夹/计算书.pdf") << QStringLiteral("不是文件夹") << false;
+        QTest::newRow("the path is a folder") << QStringLiteral("文件夹") << QString() << true;
     }
     void failsWhere() {
         QFETCH(QString, name);
         QFETCH(QString, blocker);
+        QFETCH(bool, folderThere);
         const QDir folder(folder_->path());
         if (!blocker.isEmpty()) {
             QFile file(folder.filePath(blocker));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("x");
         }
-        if (name == QLatin1String("文件夹")) {
+        if (folderThere) {
             QVERIFY(folder.mkdir(name));
         }
         const QStringList before = filesIn(folder.path());
@@ -88,7 +91,7 @@ private slots:
                                                sheet_samples::filledTitleBlock(), kPrintedAt);
         QVERIFY2(!error.isEmpty(), "a save that cannot be made must say why");
         QCOMPARE(filesIn(folder.path()), before);
-        if (name == QLatin1String("文件夹")) {
+        if (folderThere) {
             QVERIFY(QFileInfo(folder.filePath(name)).isDir());
             QCOMPARE(filesIn(folder.filePath(name)), QStringList());
         }
@@ -117,14 +120,14 @@ private slots:
         }
         // The first field has the focus; Tab walks on to the next.
         QTRY_COMPARE(QApplication::focusWidget(), edits[0]);
-        QTest::keyClicks(edits[0], QStringLiteral("  乙烯装置 "));
+        QTest::keyClicks(edits[0], QStringLiteral("  Unit 12 "));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edits[1]);
         QTest::keyClicks(edits[1], QStringLiteral("R-1201"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const report::TitleBlock block = dialog.titleBlock();
-        QCOMPARE(block[report::TitleField::Project], QStringLiteral("乙烯装置"));
+        QCOMPARE(block[report::TitleField::Project], QStringLiteral("Unit 12"));
         QCOMPARE(block[report::TitleField::Tag], QStringLiteral("R-1201"));
         QCOMPARE(block[report::TitleField::Drawing], QStringLiteral("PV-01"));
         QCOMPARE(block[report::TitleField::Date], QString());
