@@ -6,14 +6,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QWidget>
-#include <memory>
 #include <optional>
 
 #include "report/pdf_file.h"
+#include "report/printing.h"
 #include "report/sheet_layout.h"
 #include "report/title_block_dialog.h"
 #include "toolkit/message_box.h"
@@ -58,43 +55,26 @@ std::optional<std::vector<core::RecordEntry>> sheetEntries(QWidget* window,
     return chosen;
 }
 
-std::unique_ptr<QPrinter> sheetPrinter() {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageLayout(sheetPageLayout());
-    printer->setDocName(kCaption);
-    printer->setCreator(programSaid());
-    return printer;
-}
-
-void previewTriggered(QWidget* window, const EntrySource& entries, const QString& emptyText) {
+// The print dialog or the preview, from the module loaded on first use.
+void printSheet(QWidget* window, const EntrySource& entries, const QString& emptyText,
+                bool preview) {
     const auto chosen = sheetEntries(window, entries, emptyText);
     if (!chosen) {
         return;
     }
-    const std::unique_ptr<QPrinter> printer = sheetPrinter();
-    printer->setDocName(sheetTitle(*chosen, runTitleBlock()));
+    QString error;
+    const PrintFunction print = loadPrinting(error);
+    if (!print) {
+        toolkit::showMessage(window, kCaption, QStringLiteral("无法载入打印功能：") + error);
+        return;
+    }
+    const TitleBlock titleBlock = runTitleBlock();
     const QDateTime now = QDateTime::currentDateTime();
-    QPrintPreviewDialog preview(printer.get(), window);
-    preview.setObjectName(QStringLiteral("sheetPreview"));
-    preview.setWindowTitle(QStringLiteral("计算书 打印预览"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* shown) { paintSheet(*shown, *chosen, runTitleBlock(), now); });
-    preview.exec();
-}
-
-void printTriggered(QWidget* window, const EntrySource& entries, const QString& emptyText) {
-    const auto chosen = sheetEntries(window, entries, emptyText);
-    if (!chosen) {
-        return;
-    }
-    const std::unique_ptr<QPrinter> printer = sheetPrinter();
-    printer->setDocName(sheetTitle(*chosen, runTitleBlock()));
-    QPrintDialog dialog(printer.get(), window);
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (paintSheet(*printer, *chosen, runTitleBlock(), QDateTime::currentDateTime()) == 0) {
+    const PrintJob job{window, sheetTitle(*chosen, titleBlock), programSaid(), sheetPageLayout(),
+                       [&](QPagedPaintDevice& device) {
+                           return paintSheet(device, *chosen, titleBlock, now) > 0;
+                       }};
+    if (print(job, preview) == PrintOutcome::Failed) {
         toolkit::showMessage(window, kCaption, QStringLiteral("无法打印计算书。"));
     }
 }
@@ -136,13 +116,13 @@ std::vector<QAction*> reportActions(QWidget* window, EntrySource entries,
     auto* preview = new QAction(QStringLiteral("打印预览…(&V)"), window);
     preview->setObjectName(QStringLiteral("sheetPreview"));
     QObject::connect(preview, &QAction::triggered, window,
-                     [=] { previewTriggered(window, entries, emptyText); });
+                     [=] { printSheet(window, entries, emptyText, true); });
 
     auto* print = new QAction(QStringLiteral("打印…(&P)"), window);
     print->setObjectName(QStringLiteral("sheetPrint"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QObject::connect(print, &QAction::triggered, window,
-                     [=] { printTriggered(window, entries, emptyText); });
+                     [=] { printSheet(window, entries, emptyText, false); });
 
     auto* save = new QAction(QStringLiteral("另存为 PDF…(&S)"), window);
     save->setObjectName(QStringLiteral("sheetSavePdf"));

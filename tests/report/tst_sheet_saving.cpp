@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "report/pdf_file.h"
+#include "report/printing.h"
+#include "report/sheet_layout.h"
 #include "report/title_block_dialog.h"
 #include "support/test_application.h"
 #include "tests/report/sheet_samples.h"
@@ -95,6 +98,32 @@ private slots:
             QVERIFY(QFileInfo(folder.filePath(name)).isDir());
             QCOMPARE(filesIn(folder.filePath(name)), QStringList());
         }
+    }
+
+    // The preview comes from the module loaded on first use, and shows the sheet's pages.
+    void previewPaintsThroughTheLoadedModule() {
+        QString error;
+        const report::PrintFunction print = report::loadPrinting(error);
+        QVERIFY2(print, qPrintable(error));
+        int pages = 0;
+        const std::vector<core::RecordEntry> entries = sheet_samples::dayOfCalculations();
+        const report::PrintJob job{nullptr, QStringLiteral("计算书"), report::programSaid(),
+                                   report::sheetPageLayout(), [&](QPagedPaintDevice& device) {
+                                       pages = report::paintSheet(
+                                           device, entries, sheet_samples::filledTitleBlock(),
+                                           kPrintedAt);
+                                       return pages > 0;
+                                   }};
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget(); dialog && pages > 0) {
+                dialog->close();
+            }
+        });
+        closer.start(50);
+        QCOMPARE(print(job, true), report::PrintOutcome::Done);
+        // The same pages as the PDF of the same calculations.
+        QCOMPARE(pages, 3);
     }
 
     void titleBlockDialogByKeyboard() {
