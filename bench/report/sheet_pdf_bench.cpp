@@ -2,7 +2,8 @@
 // the PDF through its temporary file, as 另存为 PDF does. The first save of a run also loads the
 // sheet's faces; it is timed apart from the saves after it.
 //
-//   sheet_pdf_bench [RUNS]   RUNS saves after the first (default 5); prints each and the median
+//   sheet_pdf_bench [RUNS [PDF]]   RUNS saves after the first (default 5); prints each and the
+//                                  median; the sheet is kept as PDF where that is given
 
 #include <QApplication>
 #include <QDateTime>
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
     }
     const report::TitleBlock titleBlock = sheet_samples::filledTitleBlock();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("计算书 100.pdf"));
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                  : folder.filePath(QStringLiteral("计算书 100.pdf"));
 
     const double first = secondsToSave(path, entries, titleBlock);
     std::printf("first save (loads the faces): %.3f s, %lld bytes\n", first,
