@@ -14,7 +14,7 @@ PVCALC_CONFIGURE_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-d
 PVCALC_TEST_PACKAGES=("${PVCALC_CONFIGURE_PACKAGES[@]}" desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix wine wine64
     xclip xdotool python3 orca speech-dispatcher openbox x11-utils at-spi2-core python3-pyatspi patch
-    libreoffice-calc libreoffice-writer python3-uno locales)
+    libreoffice-calc libreoffice-writer python3-uno locales poppler-utils)
 # What .ci/run needs to build the Debian package and watch the installed program start.
 PVCALC_PACKAGING_PACKAGES=(dpkg-dev xvfb xauth xdotool x11-utils dbus-daemon)
 # What the Windows kit needs (packaging/windows/build-kit.sh), and the Windows release on top.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,9 @@
 #include "about/about_box.h"
 #include "core/calculation.h"
 #include "core/numeric_text.h"
+#include "core/record.h"
 #include "main_window/mode_geometry.h"
+#include "report/report_actions.h"
 #include "toolkit/announcer.h"
 #include "toolkit/clipboard_data.h"
 #include "toolkit/drawing_surface.h"
@@ -54,6 +57,7 @@ struct Menu {
     const char* caption;
     std::optional<core::ModeMenu> modes;
     std::vector<Command> commands;
+    bool sheetCommands = false;  // then the calculation sheet's, after a separator
 };
 
 // The snapshot's text that each row's field goes into, top to bottom.
@@ -99,6 +103,7 @@ void MainWindow::buildMenus() {
         {"mw", "重量计算&W", core::ModeMenu::Weight, {{"mwz", "总重&Z", &MainWindow::mwzClicked}}},
         {"my", "装配参数计算&Y", core::ModeMenu::Assembly, {}},
         {"hrmj", "换热面积&M", core::ModeMenu::HeatTransfer, {}},
+        {"JL", "记录&J", std::nullopt, {}, true},
         {"HELP", "帮助&H", std::nullopt, {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
     };
     for (const Menu& menu : menus) {
@@ -117,6 +122,15 @@ void MainWindow::buildMenus() {
             QAction* action = qmenu->addAction(QString::fromUtf8(command.caption));
             action->setObjectName(QString::fromLatin1(command.name));
             connect(action, &QAction::triggered, this, command.handler);
+        }
+        if (menu.sheetCommands) {
+            if (!qmenu->isEmpty()) {
+                qmenu->addSeparator();
+            }
+            for (QAction* action : report::reportActions(
+                     this, [this] { return shownEntries(); }, QStringLiteral("请先按 计算结果。"))) {
+                qmenu->addAction(action);
+            }
         }
     }
 }
@@ -526,6 +540,18 @@ const core::Calculation* MainWindow::currentCalculation() const {
     const bool shown = result && Text5->text() == fromUtf8(result->text) &&
                        Label9->text() == fromUtf8(result->unit);
     return shown ? &calculation : nullptr;
+}
+
+// The calculation on screen as the calculation sheet takes it: none while the result shown is
+// not its.
+std::vector<core::RecordEntry> MainWindow::shownEntries() const {
+    const core::Calculation* calculation = fields_ ? currentCalculation() : nullptr;
+    if (!calculation) {
+        return {};
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    return {{*calculation, core::EntryKind::Mode, utf8(now.toString(QStringLiteral("HH:mm"))),
+             utf8(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}};
 }
 
 // The windows opened from the menu.

@@ -11,6 +11,7 @@
 
 #include "core/calculation.h"
 #include "core/modes.h"
+#include "core/record.h"
 #include "main_window/main_window_controls.h"
 #include "toolkit/field_chain.h"
 
@@ -70,6 +71,7 @@ private:
     std::vector<toolkit::FieldChain::NamedField> fieldsFrom(
         toolkit::EntryField* from) const override;
     const core::Calculation* currentCalculation() const override;
+    std::vector<core::RecordEntry> shownEntries() const;
 
     // Null until the first mode command; Tag shows its number.
     const core::Mode* mode_ = nullptr;

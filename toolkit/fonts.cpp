@@ -25,6 +25,12 @@ QStringList standInFaces(const char* family, FacePlatform platform) {
     return {"AR PL UKai CN", "AR PL UKai TW", "Noto Serif CJK SC"};
 }
 
+QStringList printedFaces(FacePlatform platform) {
+    // Under Wine, which has no SimSun, the AR PL faces of the Linux side are found.
+    if (platform == FacePlatform::Windows) return {"SimSun", "AR PL UMing CN", "AR PL UKai CN"};
+    return {"AR PL UMing CN", "AR PL UKai CN", "AR PL UMing TW"};
+}
+
 void installFontSubstitutions() {
     // The menu bar's font, and the CJK face it falls back on, unhinted like the windows' fonts.
     QFont application = QGuiApplication::font();

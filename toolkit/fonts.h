@@ -21,6 +21,12 @@ inline constexpr FacePlatform kThisPlatform = FacePlatform::Linux;
 // Chinese Windows there, the nearest faces Debian packages on Linux. Empty for other names.
 QStringList standInFaces(const char* family, FacePlatform platform);
 
+// The faces a printed page (a calculation sheet, its PDF) is set in, best first. Qt 6.4's PDF
+// writer maps Noto CJK's glyphs back to text through their first code point, which gives Kangxi
+// radicals for 工 示 日 and loses digits, so the text a reader copies from the PDF would not be
+// the text printed; the AR PL faces and SimSun map back to what was drawn.
+QStringList printedFaces(FacePlatform platform);
+
 // Maps the two names onto the nearest installed faces where the real ones are missing, and
 // turns hinting off for the application's font. Call once, right after the application object
 // is made.

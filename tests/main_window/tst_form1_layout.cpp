@@ -148,16 +148,22 @@ private slots:
              "容积计算&R"},
             {"hrmj", "换热面积&M", "JTHM", "夹套换热面积&J", "PGHM", "盘管换热面积&P", "HRHM",
              "换热管换热面积&H"},
+            {"JL", "记录&J", "sheetTitleBlock", "计算书标题栏…(&T)", "sheetPreview",
+             "打印预览…(&V)", "sheetPrint", "打印…(&P)", "sheetSavePdf", "另存为 PDF…(&S)"},
             {"HELP", "帮助&H", "ZC", "关于我的应用程序&L"},
         };
-        QCOMPARE(bar.size(), 4);
-        for (int i = 0; i < 4; ++i) {
+        // Of the commands, only printing has a shortcut, the one every program prints with.
+        const QStringList shortcuts{"sheetPrint", "Ctrl+P"};
+        QCOMPARE(bar.size(), 5);
+        for (int i = 0; i < 5; ++i) {
             QMenu* menu = bar[i]->menu();
             QVERIFY(menu);
             QStringList actual{menu->objectName(), bar[i]->text()};
             for (QAction* action : menu->actions()) {
                 actual << action->objectName() << action->text();
-                QVERIFY(action->shortcut().isEmpty());
+                const qsizetype shortcut = shortcuts.indexOf(action->objectName());
+                QCOMPARE(action->shortcut().toString(),
+                         shortcut < 0 ? QString() : shortcuts[shortcut + 1]);
                 QVERIFY(!action->isCheckable() && action->isEnabled());
             }
             QCOMPARE(actual, expected[i]);

@@ -24,7 +24,7 @@ dpkg-deb --contents "$deb"
 
 # libc6 is there only if dpkg-shlibdeps ran; the rest are what the program needs at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
     fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n; do
     if ! grep -Eq "(^|, )${package}( |,|$)" <<<"$depends"; then
         echo "Depends lacks $package: $depends" >&2

@@ -1,4 +1,5 @@
-# cmake -DPREFIX=<staged prefix> -DAPP_ID=<id> -DVERSION=<project version> -P this file
+# cmake -DPREFIX=<staged prefix> -DAPP_ID=<id> -DVERSION=<project version> -DLIBDIR=<lib folder>
+#   -P this file
 #
 # Checks what `cmake --install` put under PREFIX: exactly the files the package should carry,
 # icons of the size their folder claims, and a desktop entry and metainfo file that name the
@@ -14,6 +15,7 @@ set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(hicolor share/icons/hicolor)
 set(expected
   bin/pvcalc
+  ${LIBDIR}/pvcalc/pvcalc_printing.so
   ${desktop}
   ${metainfo}
   share/doc/pvcalc/copyright

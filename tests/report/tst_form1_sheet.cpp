@@ -1,0 +1,157 @@
+// The calculation sheet from Form1's 记录 menu, as a user gets it: with no result on screen a
+// message and nothing else; with one, the title block asked for on the first command of the run,
+// then the file dialog, and a PDF at the path chosen whose text (read by pdftotext) holds the
+// calculation on screen and the title block typed.
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "main_window/form1_test_support.h"
+#include "report/title_block.h"
+#include "support/test_application.h"
+
+namespace {
+
+// Answers the modal dialogs as they come up, one step each, in order; what was shown is kept.
+class DialogScript {
+public:
+    using Step = std::function<bool(QWidget* dialog)>;  // false: not the dialog it expects
+    explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    bool allAnswered() const { return next_ == steps_.size(); }
+    QStringList shown;
+
+private:
+    void answer() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || next_ >= steps_.size()) {
+            return;
+        }
+        shown << dialog->objectName();
+        if (steps_[next_](dialog)) {
+            ++next_;
+        } else {
+            dialog->close();  // an unexpected dialog fails the test, not hang it
+        }
+    }
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+// Types the path into the file dialog's name field and presses Enter, as a user would.
+void chooseFile(QFileDialog* files, const QString& path) {
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        return QStringLiteral("(pdftotext failed: %1)").arg(pdftotext.errorString());
+    }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+}  // namespace
+
+class Form1SheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Runs first: the title block is still unasked for this run.
+    void noResultOnScreenSaysSo() {
+        form1_test::Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("mwy"));
+        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));  // not computed
+        QString said;
+        DialogScript script({[&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box) return false;
+            said = box->text();
+            box->accept();
+            return true;
+        }});
+        form.choose(QStringLiteral("sheetSavePdf"));
+        QVERIFY(script.allAnswered());
+        QCOMPARE(said, QStringLiteral("请先按 计算结果。"));
+        QVERIFY(!report::runTitleBlockSet());
+    }
+
+    void savesTheCalculationOnScreen() {
+        form1_test::Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("mwy"));
+        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
+        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
+        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
+        form.button(QStringLiteral("Command1"))->click();
+        QCOMPARE(form.field(QStringLiteral("Text5"))->text(), QStringLiteral("49.3701415"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("压力容器 计算书.pdf"));
+        QString suggested;
+        DialogScript script({
+            [&](QWidget* dialog) {
+                if (dialog->objectName() != QLatin1String("titleBlockDialog")) return false;
+                auto* project = dialog->findChild<QLineEdit*>(QStringLiteral("titleField0"));
+                project->setText(QStringLiteral("乙烯装置扩建工程"));
+                auto* drawing = dialog->findChild<QLineEdit*>(QStringLiteral("titleField3"));
+                drawing->setText(QStringLiteral("PV-2027-015"));
+                QTest::keyClick(dialog, Qt::Key_Return);
+                return true;
+            },
+            [&](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                if (!files) return false;
+                suggested = files->selectedFiles().value(0);
+                chooseFile(files, path);
+                return true;
+            },
+        });
+        form.choose(QStringLiteral("sheetSavePdf"));
+        QVERIFY2(script.allAnswered(), qPrintable(script.shown.join(QLatin1Char(' '))));
+        QVERIFY2(QFileInfo(suggested).fileName().startsWith(QStringLiteral("计算书 ")) &&
+                     suggested.endsWith(QLatin1String(".pdf")),
+                 qPrintable(suggested));
+        QVERIFY(QFileInfo::exists(path));
+        const QString text = pdfText(path);
+        for (const QString& shown :
+             {QStringLiteral("工程名称：乙烯装置扩建工程"), QStringLiteral("图号：PV-2027-015"),
+              QStringLiteral("圆桶重量"), QStringLiteral("计算结果：49.3701415 kg"),
+              QStringLiteral("第 1 页 共 1 页")}) {
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in:\n") + text));
+        }
+        for (const char* row : {"圆柱体外径（D）\\s+219\\s+mm", "圆柱体内径（d）\\s+200\\s+mm",
+                                "圆柱体长度（L）\\s+1000\\s+mm"}) {
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(row))), row);
+        }
+
+        // The second command of the run asks no more for the title block.
+        QDir(folder.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder.path()));
+        DialogScript again({[&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) return false;
+            chooseFile(files, path);
+            return true;
+        }});
+        form.choose(QStringLiteral("sheetSavePdf"));
+        QVERIFY2(again.allAnswered(), qPrintable(again.shown.join(QLatin1Char(' '))));
+        QVERIFY(pdfText(path).contains(QStringLiteral("工程名称：乙烯装置扩建工程")));
+    }
+};
+
+PVCALC_TEST_MAIN(Form1SheetTest)
+#include "tst_form1_sheet.moc"
