@@ -22,9 +22,9 @@ PVCALC_WINDOWS_KIT_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix qt
     googletest xz-utils bzip2 patch)
 # The icon maker runs on the build machine, on Debian's Qt.
 PVCALC_WINDOWS_PACKAGES=("${PVCALC_WINDOWS_KIT_PACKAGES[@]}" qt6-base-dev qt6-svg-dev nsis zip
-    libxml2-utils wine wine64 xvfb xauth)
+    libxml2-utils wine wine64 xvfb xauth python3)
 # What the Windows build's tests under Wine need (tests/windows/).
-PVCALC_WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool xclip locales
+PVCALC_WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool xclip locales python3 poppler-utils
     "${PVCALC_FONT_PACKAGES[@]}")
 # What .ci/run needs to build and run the fuzzers.
 PVCALC_CI_PACKAGES=(clang libclang-rt-14-dev)

@@ -12,12 +12,13 @@ PrintFunction loadPrinting(QString& error) {
     if (loaded) {
         return loaded;
     }
-    // Beside the program (Windows, and the build tree), where the package installs it, and
-    // where the build put it for the tests.
-    const QStringList folders{QCoreApplication::applicationDirPath(),
-                              QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                  QStringLiteral(PVCALC_PRINTING_FROM_PROGRAM),
-                              QStringLiteral(PVCALC_PRINTING_BUILD_DIR)};
+    // Beside the program (Windows, the build tree, a test), or where the Debian package
+    // installs it. Nowhere else: a module is code, and any other folder may be another's.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList folders{programDir};
+#ifndef Q_OS_WIN
+    folders << programDir + QLatin1Char('/') + QStringLiteral(PVCALC_PRINTING_FROM_PROGRAM);
+#endif
     QStringList reasons;
     for (const QString& folder : folders) {
         QLibrary module(QDir(folder).filePath(QStringLiteral("pvcalc_printing")));

@@ -14,7 +14,9 @@ objdump=${PVCALC_OBJDUMP:-x86_64-w64-mingw32-objdump}
 # plugin of the windowsvista and windows11 styles, or Qt 6.4's windowsvista one.
 style=styles/qmodernwindowsstyle.dll
 [ -f "$dir/$style" ] || style=styles/qwindowsvistastyle.dll
-plugins=(platforms/qwindows.dll "$style" imageformats/qsvg.dll iconengines/qsvgicon.dll)
+# The program loads its printing module by name too, on the first print.
+plugins=(platforms/qwindows.dll "$style" imageformats/qsvg.dll iconengines/qsvgicon.dll
+    pvcalc_printing.dll)
 data=(translations/qtbase_zh_CN.qm)
 # DLLs every Windows 10 and 11 has in System32 (the api-ms-win-* sets too).
 declare -A system_dll=()

@@ -3,10 +3,11 @@
 their text against the calculations' own numbers, written out here: what a reader copies or
 searches in the PDF must be what the page shows.
 
-    check_sheet_pdf.py --version X.Y.Z [--writer PROGRAM] [--dir FOLDER]
+    check_sheet_pdf.py --version X.Y.Z [--dir FOLDER] [--writer COMMAND...]
 
-With --writer the program writes the sheets into a new folder first; without it, FOLDER holds
-the sheets already written (by the Windows program under Wine, say)."""
+With --writer the command, given the folder as its last argument, writes the sheets into a new
+folder first (the cross-built program under Wine, say, with Wine's runner before it); without it,
+FOLDER holds the sheets already written."""
 
 import argparse
 import os
@@ -210,13 +211,13 @@ def check_pages(folder, version):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", required=True)
-    parser.add_argument("--writer")
     parser.add_argument("--dir")
+    parser.add_argument("--writer", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="sheet pdf 计算书 ") as made:
         folder = args.dir or made
         if args.writer:
-            subprocess.run([args.writer, folder], check=True)
+            subprocess.run(args.writer + [folder], check=True)
         check_sample(folder, args.version)
         check_long(folder, args.version)
         check_pages(folder, args.version)

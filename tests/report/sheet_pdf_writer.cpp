@@ -2,6 +2,7 @@
 // natively on Linux, or as the cross-built program under Wine, whose PDFs are then read on the
 // Linux side.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <cstdio>
@@ -27,11 +28,12 @@ bool write(const QDir& folder, const QString& name, const std::vector<core::Reco
 
 int main(int argc, char* argv[]) {
     const auto application = test_application::start(argc, argv);
-    if (argc != 2) {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: sheet_pdf_writer FOLDER\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(arguments.at(1));
     bool written = write(folder, QStringLiteral("计算书 样张.pdf"), sheet_samples::dayOfCalculations(),
                          sheet_samples::filledTitleBlock());
 

@@ -43,6 +43,6 @@ set(qt_chinese ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_zh_CN.qm
 if(NOT EXISTS ${qt_chinese})
   message(FATAL_ERROR "${qt_chinese} is missing: build the kit anew with build-kit.sh")
 endif()
-foreach(dir about main_window reliability resources toolkit total_weight)
+foreach(dir about main_window record reliability report resources toolkit total_weight)
   file(COPY ${qt_chinese} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/${dir}/translations)
 endforeach()

@@ -15,6 +15,8 @@ faults=(
     "rm Qt6Svg.dll|pvcalc.exe imports Qt6Svg.dll, which is neither in the folder"
     "rm libwinpthread-1.dll|imports libwinpthread-1.dll, which is neither in the folder"
     "rm platforms/qwindows.dll|missing: platforms/qwindows.dll"
+    "rm pvcalc_printing.dll|missing: pvcalc_printing.dll"
+    "rm Qt6PrintSupport.dll|pvcalc_printing.dll imports Qt6PrintSupport.dll, which is neither in the folder"
     "rm translations/qtbase_zh_CN.qm|missing: translations/qtbase_zh_CN.qm"
     "touch notes.txt|not needed: notes.txt"
     "cp Qt6Svg.dll Qt6SvgWidgets.dll|not needed: Qt6SvgWidgets.dll"
