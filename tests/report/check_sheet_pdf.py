@@ -209,11 +209,18 @@ def check_pages(folder, version):
 
 
 def main():
+    # Everything after --writer is the command, "--" of Wine's runner included, which argparse
+    # would take as its own.
+    arguments = sys.argv[1:]
+    writer = None
+    if "--writer" in arguments:
+        at = arguments.index("--writer")
+        arguments, writer = arguments[:at], arguments[at + 1:]
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", required=True)
     parser.add_argument("--dir")
-    parser.add_argument("--writer", nargs=argparse.REMAINDER)
-    args = parser.parse_args()
+    args = parser.parse_args(arguments)
+    args.writer = writer
     with tempfile.TemporaryDirectory(prefix="sheet pdf 计算书 ") as made:
         folder = args.dir or made
         if args.writer:
