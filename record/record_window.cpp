@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -46,6 +48,7 @@ RecordWindow::RecordWindow(toolkit::CalculationRecord* record, QWidget* owner)
     // Enter and a double-click both activate; Enter goes on to the window, which has no use
     // for it.
     connect(list_, &QAbstractItemView::activated, this, &RecordWindow::bringBackTriggered);
+    list_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
@@ -200,4 +203,22 @@ void RecordWindow::clearTriggered() {
 
 void RecordWindow::closeTriggered() {
     close();
+}
+
+// The list's own Ctrl+C copies its current line's text; with entries the window's copy takes the
+// key first, and the line of an empty record is no calculation to copy.
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordWindow::closeEvent(QCloseEvent* event) {
+    // Without a window manager, nothing else would give the owner the keys back.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
+    event->accept();
 }

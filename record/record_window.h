@@ -10,6 +10,7 @@
 #include "core/record.h"
 
 class QAction;
+class QCloseEvent;
 class QHBoxLayout;
 class QListView;
 class QPushButton;
@@ -30,6 +31,10 @@ public:
     void addCommands(const QList<QAction*>& commands);
 
     QListView* list() const { return list_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // Enter, a double-click or 带回 on an entry: the window it was made in takes it back.

@@ -141,6 +141,7 @@ private slots:
 
     void menus() {
         Form1 form;
+        QVERIFY(form.ready());
         const QList<QAction*> bar = form->menuBar()->actions();
         const QStringList expected[] = {
             {"mw", "重量计算&W", "mwy", "圆桶重量&Y", "mwl", "立方体重量&L", "mwz", "总重&Z"},
@@ -148,20 +149,30 @@ private slots:
              "容积计算&R"},
             {"hrmj", "换热面积&M", "JTHM", "夹套换热面积&J", "PGHM", "盘管换热面积&P", "HRHM",
              "换热管换热面积&H"},
+            {"JL", "记录&J", "jsjl", "计算记录&J"},
             {"HELP", "帮助&H", "ZC", "关于我的应用程序&L"},
         };
-        QCOMPARE(bar.size(), 4);
-        for (int i = 0; i < 4; ++i) {
+        // Only the record has a shortcut, and the menu shows it.
+        const QMap<QString, QKeySequence> shortcuts{
+            {QStringLiteral("jsjl"), QKeySequence(Qt::CTRL | Qt::Key_H)}};
+        QCOMPARE(bar.size(), 5);
+        for (int i = 0; i < bar.size(); ++i) {
             QMenu* menu = bar[i]->menu();
             QVERIFY(menu);
             QStringList actual{menu->objectName(), bar[i]->text()};
             for (QAction* action : menu->actions()) {
                 actual << action->objectName() << action->text();
-                QVERIFY(action->shortcut().isEmpty());
+                QCOMPARE(action->shortcut(), shortcuts.value(action->objectName()));
                 QVERIFY(!action->isCheckable() && action->isEnabled());
             }
             QCOMPARE(actual, expected[i]);
         }
+        // The five titles stand on one line.
+        for (QAction* title : bar) {
+            QCOMPARE(form->menuBar()->actionGeometry(title).top(),
+                     form->menuBar()->actionGeometry(bar.front()).top());
+        }
+        QCOMPARE(form->menuBar()->height(), form->menuBar()->actionGeometry(bar.front()).height());
     }
 
     // Each mode command after one of the other layout, so that no place is left over.
