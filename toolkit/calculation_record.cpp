@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <utility>
 
@@ -11,9 +14,17 @@ namespace toolkit {
 CalculationRecord::CalculationRecord(QObject* parent) : QObject(parent) {}
 
 bool CalculationRecord::enter(const core::Calculation& calculation, core::EntryKind kind) {
+    // Written by hand: QDateTime::toString parses its format on every call, a third of the
+    // cost of entering.
     const QDateTime now = QDateTime::currentDateTime();
-    return enter({calculation, kind, now.toString(QStringLiteral("HH:mm")).toStdString(),
-                  now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString()});
+    const QDate date = now.date();
+    const QTime time = now.time();
+    std::array<char, 32> stamp{};
+    std::snprintf(stamp.data(), stamp.size(), "%04d-%02d-%02d %02d:%02d:%02d", date.year(),
+                  date.month(), date.day(), time.hour(), time.minute(), time.second());
+    std::string dateTime(stamp.data());
+    std::string clock = dateTime.substr(11, 5);
+    return enter({calculation, kind, std::move(clock), std::move(dateTime)});
 }
 
 bool CalculationRecord::enter(core::RecordEntry entry) {
