@@ -98,6 +98,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                            screenOrigin + QPoint(toolkit::pixels(3855), toolkit::pixels(3465)));
 }
 
+// The record window lists the record, a child made before it that Qt would delete first.
+MainWindow::~MainWindow() {
+    delete recordWindow_.data();
+}
+
 void MainWindow::buildMenus() {
     static const std::vector<Menu> menus{
         {"mw", "重量计算&W", core::ModeMenu::Weight, {{"mwz", "总重&Z", &MainWindow::mwzClicked}}},

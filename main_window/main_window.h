@@ -30,6 +30,7 @@ class MainWindow : public QMainWindow, private Form1Controls, private toolkit::F
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The mode number as text, "1" to "8"; empty until the first mode command.
     const QString& tag() const { return Tag; }

@@ -1,5 +1,6 @@
 #include "record/record_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,6 +11,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -74,7 +77,12 @@ RecordWindow::RecordWindow(toolkit::CalculationRecord* record, QWidget* owner)
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordWindow::updateCommands);
     connect(model_, &QAbstractItemModel::modelReset, this, &RecordWindow::updateCommands);
 
-    resize(toolkit::windowFont(toolkit::kSongTi, kPoints).pixelSize() * 40, 360);
+    // Room for a line of four dimensions and a result of fifteen digits.
+    // On a small screen, no wider than it.
+    const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
+    resize(std::min(toolkit::windowFont(toolkit::kSongTi, kPoints).pixelSize() * 54,
+                    screen.width() * 9 / 10),
+           std::min(360, screen.height() * 9 / 10));
     if (owner) {
         toolkit::centreOver(this, owner);
     }
@@ -208,11 +216,26 @@ void RecordWindow::closeTriggered() {
 // The list's own Ctrl+C copies its current line's text; with entries the window's copy takes the
 // key first, and the line of an empty record is no calculation to copy.
 bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) {
+        // Qt tells a screen reader of the current line only when it changes while the list has
+        // the focus; arriving in the list, the reader would say the list and no line.
+        QTimer::singleShot(0, list_, [this] { tellCurrentLine(); });
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RecordWindow::tellCurrentLine() {
+    const QModelIndex current = list_->currentIndex();
+    if (!list_->hasFocus() || !current.isValid()) {
+        return;
+    }
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void RecordWindow::closeEvent(QCloseEvent* event) {
