@@ -83,6 +83,9 @@ RecordWindow::RecordWindow(toolkit::CalculationRecord* record, QWidget* owner)
     resize(std::min(toolkit::windowFont(toolkit::kSongTi, kPoints).pixelSize() * 54,
                     screen.width() * 9 / 10),
            std::min(360, screen.height() * 9 / 10));
+    // Of a fixed size, as the program's other windows: openbox kept a resizable one a device
+    // pixel past the screen's edge at 150 %.
+    setFixedSize(size());
     if (owner) {
         toolkit::centreOver(this, owner);
     }
