@@ -130,6 +130,10 @@ void RecordWindow::updateCommands() {
     for (QAction* command : entryCommands_) {
         command->setEnabled(!record_->empty());
     }
+    // A reset (the first entry, the last removed) leaves no current line for the keys.
+    if (!list_->currentIndex().isValid()) {
+        list_->setCurrentIndex(model_->index(model_->rowCount() - 1));
+    }
 }
 
 std::vector<std::size_t> RecordWindow::selectedIndexes() const {

@@ -424,6 +424,7 @@ private slots:
         form.button("Command1")->click();
         QCOMPARE(shownLines(window).size(), 1);
         QVERIFY(shownLines(window)[0].endsWith(QStringLiteral("= 49.3701415 kg")));
+        QCOMPARE(window->list()->currentIndex().row(), 0);
         for (const char* name : needEntries) {
             QVERIFY2(command(window, name)->isEnabled(), name);
         }
