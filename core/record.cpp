@@ -55,7 +55,8 @@ std::string recordLine(const RecordEntry& entry) {
         line += "（未求和）";
     } else {
         line += "  = " + calculation.shownText;
-        if (!calculation.resultUnit.empty())
+        // 超出范围 takes no unit.
+        if (calculation.result() && !calculation.resultUnit.empty())
             line += ' ' + calculation.resultUnit;
     }
     return line;

@@ -27,8 +27,10 @@
 #include "core/numeric_text.h"
 #include "core/record.h"
 #include "main_window/mode_geometry.h"
+#include "record/record_window.h"
 #include "report/report_actions.h"
 #include "toolkit/announcer.h"
+#include "toolkit/calculation_record.h"
 #include "toolkit/clipboard_data.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/entry_field.h"
@@ -50,6 +52,7 @@ struct Command {
     const char* name;
     const char* caption;
     void (MainWindow::*handler)();
+    const char* shortcut = nullptr;  // as QKeySequence reads it, shown in the menu
 };
 // A menu lists the commands of its modes, then its other commands.
 struct Menu {
@@ -84,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("计算程序"));
     setWindowIcon(toolkit::windowIcon("form1"));
+    record_ = new toolkit::CalculationRecord(this);
 
     buildMenus();
     surface_ = new toolkit::DrawingSurface(QColor(192, 192, 192), this);
@@ -98,12 +102,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                            screenOrigin + QPoint(toolkit::pixels(3855), toolkit::pixels(3465)));
 }
 
+// The record window lists the record, a child made before it that Qt would delete first.
+MainWindow::~MainWindow() {
+    delete recordWindow_.data();
+}
+
 void MainWindow::buildMenus() {
     static const std::vector<Menu> menus{
         {"mw", "重量计算&W", core::ModeMenu::Weight, {{"mwz", "总重&Z", &MainWindow::mwzClicked}}},
         {"my", "装配参数计算&Y", core::ModeMenu::Assembly, {}},
         {"hrmj", "换热面积&M", core::ModeMenu::HeatTransfer, {}},
-        {"JL", "记录&J", std::nullopt, {}, true},
+        {"JL",
+         "记录&J",
+         std::nullopt,
+         {{"jsjl", "计算记录&J", &MainWindow::jsjlClicked, "Ctrl+H"}},
+         true},
         {"HELP", "帮助&H", std::nullopt, {{"ZC", "关于我的应用程序&L", &MainWindow::ZCClicked}}},
     };
     for (const Menu& menu : menus) {
@@ -121,6 +134,9 @@ void MainWindow::buildMenus() {
         for (const Command& command : menu.commands) {
             QAction* action = qmenu->addAction(QString::fromUtf8(command.caption));
             action->setObjectName(QString::fromLatin1(command.name));
+            if (command.shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+            }
             connect(action, &QAction::triggered, this, command.handler);
         }
         if (menu.sheetCommands) {
@@ -456,6 +472,7 @@ void MainWindow::Command1Clicked() {
         }
         setResultUnit(unit);
         fields_->tellResult(resultSaid(text, unit));
+        record_->enter(calculation, core::EntryKind::Mode);
     } else if (std::holds_alternative<core::Failure>(calculation.outcome)) {
         fields_->describeResult(fromUtf8(calculation.notes.back()));
     }
@@ -557,7 +574,12 @@ std::vector<core::RecordEntry> MainWindow::shownEntries() const {
 // The windows opened from the menu.
 
 void MainWindow::mwzClicked() {
-    TotalWeightSheet* sheet = TotalWeightSheet::open(this);
+    openSheet();
+}
+
+TotalWeightSheet* MainWindow::openSheet() {
+    TotalWeightSheet* sheet = TotalWeightSheet::open(this, record_);
+    sheet_ = sheet;
     // Back from the sheet, the focus is where it was, and the calculation it stands in is heard
     // after the reader has said the window and the focus.
     connect(sheet, &QObject::destroyed, this, [this] {
@@ -565,8 +587,71 @@ void MainWindow::mwzClicked() {
             fields_->tellOnceActive(modeSaid());
         }
     });
+    return sheet;
 }
 
 void MainWindow::ZCClicked() {
     openAboutBox(this);
+}
+
+void MainWindow::jsjlClicked() {
+    if (!recordWindow_) {
+        recordWindow_ = new RecordWindow(record_, this);
+        recordWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(recordWindow_, &RecordWindow::bringBackRequested, this, &MainWindow::bringBack);
+        RecordWindow* window = recordWindow_;
+        const std::vector<QAction*> sheetCommands = report::reportActions(
+            window, [window] { return window->chosenEntries(); },
+            QStringLiteral("记录中还没有计算。"));
+        window->addCommands(QList<QAction*>(sheetCommands.begin(), sheetCommands.end()));
+    }
+    recordWindow_->show();
+    recordWindow_->raise();
+    recordWindow_->activateWindow();
+}
+
+void MainWindow::bringBack(const core::RecordEntry& entry) {
+    // One sheet at a time, and none over Form1: the open one is left as its 退 出 leaves it.
+    if (sheet_) {
+        sheet_->close();
+    }
+    if (entry.kind == core::EntryKind::Mode) {
+        bringBackMode(entry.calculation.snapshot);
+    } else {
+        openSheet()->fillFrom(entry);
+    }
+}
+
+// The mode, each field's text and the ticked box as they were, computed again: the result they
+// gave, which enters nothing new.
+void MainWindow::bringBackMode(const core::Snapshot& snapshot) {
+    const core::Mode* mode = nullptr;
+    if (const std::optional<double> number = core::readModeNumber(snapshot.tag)) {
+        mode = core::modeNumbered(static_cast<int>(*number));
+    }
+    if (!mode) {
+        return;
+    }
+    setUpMode(*mode);
+    {
+        const toolkit::UnspokenChanges unread(this);
+        for (std::size_t r = 0; r < core::kRowCount; ++r) {
+            row(r).field->setText(fromUtf8(snapshot.*kRowTexts[r]));
+        }
+        if (snapshot.check1) {
+            Check1->setChecked(true);
+        } else if (snapshot.check2) {
+            Check2->setChecked(true);
+        }
+        Text4->setText(fromUtf8(snapshot.text4));
+    }
+    show();
+    raise();
+    activateWindow();
+    Command1->setFocus(Qt::OtherFocusReason);
+    Command1Clicked();
+}
+
+RecordWindow* MainWindow::recordWindow() const {
+    return recordWindow_;
 }

@@ -3,6 +3,7 @@
 // commands lay out, the choice pair, Compute and Reset, and Enter navigation between the fields.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
@@ -16,8 +17,11 @@
 #include "toolkit/field_chain.h"
 
 class QCheckBox;
+class RecordWindow;
+class TotalWeightSheet;
 
 namespace toolkit {
+class CalculationRecord;
 class DrawingSurface;
 class EntryField;
 }  // namespace toolkit
@@ -26,13 +30,23 @@ class MainWindow : public QMainWindow, private Form1Controls, private toolkit::F
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The mode number as text, "1" to "8"; empty until the first mode command.
     const QString& tag() const { return Tag; }
 
+    // The calculations of this run, which Compute and the total-weight sheets enter.
+    toolkit::CalculationRecord* record() const { return record_; }
+    // The record window, opened by 计算记录 (Ctrl+H); null until then and once it is closed.
+    RecordWindow* recordWindow() const;
+    // Brings a calculation of the record back: a mode's into this window, computed again; a
+    // sheet's into a new total-weight sheet. An open sheet is left first, which enters it.
+    void bringBack(const core::RecordEntry& entry);
+
 private slots:
     void mwzClicked();
     void ZCClicked();
+    void jsjlClicked();  // 计算记录
     void Command1Clicked();
     void Command2Clicked();
     void Check1Toggled(bool ticked);
@@ -48,6 +62,8 @@ private:
     void buildResultMenu();
     void showResultMenu(const QPoint& at);
     void setUpMode(const core::Mode& mode);
+    TotalWeightSheet* openSheet();
+    void bringBackMode(const core::Snapshot& snapshot);
     void emptyFor(const core::Mode& mode);
     void showControlsOf(const core::Mode& mode);
     void showDiagramOf(const core::Mode& mode);
@@ -84,4 +100,7 @@ private:
     std::vector<std::pair<const QCheckBox*, std::string>> choices_;
     // The last calculation made, by Compute or by asking whether the result shown still stands.
     mutable std::optional<core::Calculation> calculation_;
+    toolkit::CalculationRecord* record_ = nullptr;
+    QPointer<RecordWindow> recordWindow_;
+    QPointer<TotalWeightSheet> sheet_;
 };

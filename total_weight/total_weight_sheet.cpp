@@ -15,6 +15,7 @@
 
 #include "core/numeric_text.h"
 #include "toolkit/announcer.h"
+#include "toolkit/calculation_record.h"
 #include "toolkit/control_table.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/field_chain.h"
@@ -290,6 +291,9 @@ void TotalWeightSheet::Command1Clicked() {
                                                     QString::fromStdString(calculation.resultUnit)
                                               : shown;
     fields_->tellResult(said);
+    if (record_ && !calculation.rows.empty()) {
+        record_->enter(calculation, core::EntryKind::Sheet);
+    }
     if (calculation.notes.empty()) {
         fields_->standingNote()->hide();
     } else {
@@ -344,7 +348,37 @@ void TotalWeightSheet::Command3Clicked() {
     close();
 }
 
+void TotalWeightSheet::enterInRecord() {
+    if (!record_) {
+        return;
+    }
+    const core::Calculation& calculation = calculationNow();
+    if (calculation.rows.empty()) {
+        return;
+    }
+    record_->enter(calculation, currentCalculation() ? core::EntryKind::Sheet
+                                                     : core::EntryKind::UnsummedSheet);
+}
+
+void TotalWeightSheet::fillFrom(const core::RecordEntry& entry) {
+    {
+        const toolkit::UnspokenChanges unread(this);
+        emptyCells();
+        for (const core::CalculationRow& row : entry.calculation.rows) {
+            const int number = QString::fromStdString(row.caption).toInt();
+            if (number >= 1 && number <= kCellCount) {
+                cell(number)->setText(QString::fromStdString(row.text));
+            }
+        }
+    }
+    if (entry.kind == core::EntryKind::Sheet) {
+        Command1Clicked();
+    }
+}
+
 void TotalWeightSheet::closeEvent(QCloseEvent* event) {
+    // Nothing typed into the sheet is lost by leaving it.
+    enterInRecord();
     // Hidden before the owner comes back, so the two never stand on the screen together; the
     // owner is visible again before Qt asks whether the last window has closed.
     hide();
@@ -362,8 +396,10 @@ void TotalWeightSheet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow) {
+TotalWeightSheet* TotalWeightSheet::open(QWidget* mainWindow,
+                                         toolkit::CalculationRecord* record) {
     auto* sheet = new TotalWeightSheet(mainWindow);
+    sheet->record_ = record;
     sheet->ownerFocus_ = mainWindow->focusWidget();
     toolkit::centreOver(sheet, mainWindow);
     mainWindow->hide();

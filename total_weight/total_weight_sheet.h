@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/record.h"
 #include "toolkit/field_chain.h"
 
 class QCloseEvent;
 class QLabel;
 class QPushButton;
 namespace toolkit {
+class CalculationRecord;
 class EntryField;
 }  // namespace toolkit
 
@@ -30,8 +32,12 @@ public:
     // Creates a fresh sheet, hides `mainWindow`, shows the sheet centred over it with the focus
     // on the Sum button and every cell empty. Leaving the sheet (Exit or its close box) discards
     // it and shows `mainWindow` again, with the focus where it was. Returns the new sheet, which
-    // owns itself.
-    static TotalWeightSheet* open(QWidget* mainWindow);
+    // owns itself. Each sum, and leaving it with any cell filled, enters the sheet in `record`.
+    static TotalWeightSheet* open(QWidget* mainWindow, toolkit::CalculationRecord* record = nullptr);
+
+    // The cells of a sheet in the record, each row's caption its cell's number; summed as well
+    // for a summed sheet, which enters nothing new.
+    void fillFrom(const core::RecordEntry& entry);
 
     toolkit::EntryField* cell(int number) const { return cells_.at(number - 1); }  // 1 to 100
 
@@ -49,6 +55,8 @@ private:
     void emptyCells();
     void cellEnterTyped(int number);
     void showTotal(const QString& text);
+    // Enters the sheet as it stands, if any cell is filled: summed if the sum shown is the cells'.
+    void enterInRecord();
     int numberOf(const toolkit::EntryField* cell) const;
     std::vector<std::string> cellTexts() const;
     // The sum the cells give now; made anew only when they changed since the last.
@@ -60,6 +68,7 @@ private:
     const core::Calculation* currentCalculation() const override;
 
     QPointer<QWidget> owner_;
+    QPointer<toolkit::CalculationRecord> record_;
     // The owner's focus control when the sheet opened, given back with the owner.
     QPointer<QWidget> ownerFocus_;
     std::array<toolkit::EntryField*, kCellCount> cells_{};

@@ -3,11 +3,13 @@
 // whether the result stands, the repaint). Each action is a function of its own, so that
 // callgrind counts it alone:
 //
-//   repeated_actions [fill|compute|copy] [ROUNDS]
+//   repeated_actions [fill|compute|copy] [ROUNDS] [new]
 //     valgrind --tool=callgrind --toggle-collect='*computeOnce(*' --toggle-collect='*copyOnce(*'
 //
 // "fill" only changes the fields, "compute" adds Compute and 求 和, "copy" (the default) the
 // copies too; the calls each makes are the difference between two runs. 100 rounds by default.
+// With "new" each round's D is another, so that each Compute enters a calculation in the record
+// (by default two values alternate, and from the third round each is in the record already).
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     const std::string steps = argc > 1 ? argv[1] : "copy";
     const int depth = steps == "fill" ? 0 : steps == "compute" ? 1 : 2;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 100;
+    const bool newEachRound = argc > 3 && std::string(argv[3]) == "new";
     QApplication app(argc, argv);
     MainWindow window;
     window.show();
@@ -75,7 +78,9 @@ int main(int argc, char** argv) {
     auto* compute = named<QPushButton>(&window, QStringLiteral("Command1"));
     auto* copy = named<QAction>(&window, QStringLiteral("copyCalculation"));
     for (int round = 0; round < rounds; ++round) {
-        diameter->setText(round % 2 ? QStringLiteral("219") : QStringLiteral("273"));
+        diameter->setText(newEachRound   ? QString::number(219 + round)
+                          : round % 2 ? QStringLiteral("219")
+                                      : QStringLiteral("273"));
         settle();
         if (depth >= 1) {
             computeOnce(compute);

@@ -141,6 +141,7 @@ private slots:
 
     void menus() {
         Form1 form;
+        QVERIFY(form.ready());
         const QList<QAction*> bar = form->menuBar()->actions();
         const QStringList expected[] = {
             {"mw", "重量计算&W", "mwy", "圆桶重量&Y", "mwl", "立方体重量&L", "mwz", "总重&Z"},
@@ -148,26 +149,33 @@ private slots:
              "容积计算&R"},
             {"hrmj", "换热面积&M", "JTHM", "夹套换热面积&J", "PGHM", "盘管换热面积&P", "HRHM",
              "换热管换热面积&H"},
-            {"JL", "记录&J", "sheetTitleBlock", "计算书标题栏…(&T)", "sheetPreview",
-             "打印预览…(&V)", "sheetPrint", "打印…(&P)", "sheetSavePdf", "另存为 PDF…(&S)"},
+            {"JL", "记录&J", "jsjl", "计算记录&J", "", "", "sheetTitleBlock", "计算书标题栏…(&T)",
+             "sheetPreview", "打印预览…(&V)", "sheetPrint", "打印…(&P)", "sheetSavePdf",
+             "另存为 PDF…(&S)"},
             {"HELP", "帮助&H", "ZC", "关于我的应用程序&L"},
         };
-        // Of the commands, only printing has a shortcut, the one every program prints with.
-        const QStringList shortcuts{"sheetPrint", "Ctrl+P"};
+        // The record's and printing's shortcuts, which the menu shows.
+        const QMap<QString, QKeySequence> shortcuts{
+            {QStringLiteral("jsjl"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+            {QStringLiteral("sheetPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)}};
         QCOMPARE(bar.size(), 5);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < bar.size(); ++i) {
             QMenu* menu = bar[i]->menu();
             QVERIFY(menu);
             QStringList actual{menu->objectName(), bar[i]->text()};
             for (QAction* action : menu->actions()) {
                 actual << action->objectName() << action->text();
-                const qsizetype shortcut = shortcuts.indexOf(action->objectName());
-                QCOMPARE(action->shortcut().toString(),
-                         shortcut < 0 ? QString() : shortcuts[shortcut + 1]);
+                QCOMPARE(action->shortcut(), shortcuts.value(action->objectName()));
                 QVERIFY(!action->isCheckable() && action->isEnabled());
             }
             QCOMPARE(actual, expected[i]);
         }
+        // The five titles stand on one line.
+        for (QAction* title : bar) {
+            QCOMPARE(form->menuBar()->actionGeometry(title).top(),
+                     form->menuBar()->actionGeometry(bar.front()).top());
+        }
+        QCOMPARE(form->menuBar()->height(), form->menuBar()->actionGeometry(bar.front()).height());
     }
 
     // Each mode command after one of the other layout, so that no place is left over.

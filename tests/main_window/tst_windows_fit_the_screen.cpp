@@ -165,6 +165,8 @@ private slots:
                               << "FORM2";
         QTest::newRow("关于") << "ZC"
                               << "frmAbout";
+        QTest::newRow("计算记录") << "jsjl"
+                                  << "RecordWindow";
     }
     void sheetAndAboutBoxAreCentredOrComeInside() {
         QFETCH(QString, command);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "main_window/main_window.h"
+#include "record/record_window.h"
 #include "toolkit/application_style.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform_options.h"
@@ -118,6 +119,16 @@ const Shot kShots[] = {
          }
          sheet->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
          return sheet;
+     }},
+    {"record_window.png",
+     [](MainWindow& w) {
+         choose(w, "mwy");
+         compute(w, {{"Text1", "219"}, {"Text2", "200"}, {"Text3", "1000"}});
+         compute(w, {{"Text1", "273"}});
+         choose(w, "myj");
+         compute(w, {{"Text1", "1000"}, {"Text2", "10"}, {"Text3", "108"}, {"Text7", "300"}});
+         choose(w, "jsjl");
+         return static_cast<QWidget*>(w.recordWindow());
      }},
     {"frmabout.png",
      [](MainWindow& w) {

@@ -67,6 +67,11 @@ NOTE = "无法计算：根号下为负数，请检查尺寸"
 FORMULA = ("W = 3.14 × ((219 ÷ 10) superscript 2 − (200 ÷ 10) superscript 2) ÷ 4 × 1000 ÷ 10"
            " × 7.9 ÷ 1000 = 49.3701415 kg")
 
+# The record window's lines after the clock time ("10:31  "), as Orca says them.
+CYLINDER_LINE = "圆桶重量  D 219  d 200  L 1000  碳钢  = 49.3701415 kg"
+SHEET_LINE = "总重  12.5 + 30  = 42.5 公斤"
+JACKET_LINE = "夹套换热面积  Dn 1000  δ 10  L 1000  S 1.2  = 4.4028 M2"
+
 # Keys pressed one press at a time, each after Orca fell quiet, up to `times` times, until all the
 # step's texts were said: Orca cuts short what it is saying at the next key.
 class Repeat(list):
@@ -207,6 +212,15 @@ STEPS = [
      SHIFT_TAB * 3 + enter_each("1000", "10", "1000", "1.2"), ["计算结果 push button"], None),
     ("Enter on 计算结果: the area with its unit as a word, at once", key("Return"),
      ["平方米"], RESULT),
+    # The record holds the three calculations with a result: 圆桶重量, the sheet's sum and
+    # 夹套换热面积. Each line is heard whole, from its clock time to the result's unit.
+    ("Ctrl+H: the record window opens on the newest line, read whole", key("ctrl+h"),
+     ["计算记录 frame", "List with 3 items", JACKET_LINE], WINDOW_OPENS),
+    ("Home: the first line, read whole", key("Home"), [CYLINDER_LINE], None),
+    ("Down: the sheet's line, read whole", key("Down"), [SHEET_LINE], None),
+    ("Up: back on the first line", key("Up"), [CYLINDER_LINE], None),
+    ("Enter: 圆桶重量 brought back into the main window, computed again", key("Return"),
+     ["计算程序 frame", "计算结果 push button", "49.3701415 kg"], WINDOW_OPENS),
     ("the About box opens: read as a message box", alt("h") + key("l"),
      ["关于我的应用程序 dialog", "计算程序 版本 1.3.10", "本程序可以进行压力容器设计时的辅助计算",
       "请使用者提出宝贵意见", "确定 push button"], None),
