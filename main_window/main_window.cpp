@@ -566,9 +566,7 @@ std::vector<core::RecordEntry> MainWindow::shownEntries() const {
     if (!calculation) {
         return {};
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    return {{*calculation, core::EntryKind::Mode, utf8(now.toString(QStringLiteral("HH:mm"))),
-             utf8(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}};
+    return {record_->entryOf(*calculation, core::EntryKind::Mode)};
 }
 
 // The windows opened from the menu.

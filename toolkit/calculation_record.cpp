@@ -14,6 +14,23 @@ namespace toolkit {
 CalculationRecord::CalculationRecord(QObject* parent) : QObject(parent) {}
 
 bool CalculationRecord::enter(const core::Calculation& calculation, core::EntryKind kind) {
+    return enter(stampedNow(calculation, kind));
+}
+
+core::RecordEntry CalculationRecord::entryOf(const core::Calculation& calculation,
+                                             core::EntryKind kind) const {
+    core::RecordEntry entry = stampedNow(calculation, kind);
+    const std::string identity = core::identityOf(entry);
+    const std::vector<core::RecordEntry>& kept = record_.entries();
+    // The one on screen is most often the newest.
+    const auto found = std::find_if(kept.rbegin(), kept.rend(), [&](const core::RecordEntry& e) {
+        return core::identityOf(e) == identity;
+    });
+    return found == kept.rend() ? entry : *found;
+}
+
+core::RecordEntry CalculationRecord::stampedNow(const core::Calculation& calculation,
+                                                core::EntryKind kind) {
     // Written by hand: QDateTime::toString parses its format on every call, a third of the
     // cost of entering.
     const QDateTime now = QDateTime::currentDateTime();
@@ -24,7 +41,7 @@ bool CalculationRecord::enter(const core::Calculation& calculation, core::EntryK
                   date.month(), date.day(), time.hour(), time.minute(), time.second());
     std::string dateTime(stamp.data());
     std::string clock = dateTime.substr(11, 5);
-    return enter({calculation, kind, std::move(clock), std::move(dateTime)});
+    return {calculation, kind, std::move(clock), std::move(dateTime)};
 }
 
 bool CalculationRecord::enter(core::RecordEntry entry) {

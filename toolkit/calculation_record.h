@@ -20,6 +20,8 @@ public:
     bool enter(const core::Calculation& calculation, core::EntryKind kind);
     // An entry stamped already.
     bool enter(core::RecordEntry entry);
+    // The calculation as entered, with the time it was made, or stamped now where it is not kept.
+    core::RecordEntry entryOf(const core::Calculation& calculation, core::EntryKind kind) const;
     // The entries at these indexes, in any order; an index beyond the record is passed over.
     void remove(std::vector<std::size_t> indexes);
     void clear();
@@ -38,6 +40,8 @@ signals:
     void cleared();
 
 private:
+    static core::RecordEntry stampedNow(const core::Calculation& calculation, core::EntryKind kind);
+
     core::Record record_;
 };
 
