@@ -125,7 +125,8 @@ def check_sample(folder, version):
             check(squeezed(caption + "：" + value) in flat,
                   f"sample: the title block's {caption} {value} is missing from a page")
     text = "\n".join(pages)
-    blocks = re.split(r"(?m)^\s*(\d+)\s{2,}(\S+)\s*$", text)
+    # A heading is its number and title alone on a line; how far apart depends on the faces.
+    blocks = re.split(r"(?m)^\s*(\d+)\s+(\S+)\s*$", text)
     # re.split keeps the heading's groups: [before, number, title, body, number, title, ...]
     headings = [(int(blocks[i]), blocks[i + 1], blocks[i + 2]) for i in range(1, len(blocks), 3)]
     check([(n, t) for n, t, _ in headings] ==
@@ -164,8 +165,11 @@ def check_long(folder, version):
     for number, (width, _, boxes) in enumerate(words(pdf), 1):
         left = MARGINS[0] + 1
         column = (width - 2 * left) / 3
-        first = next(w[1] for w in boxes if w[4].startswith("设计单位："))
-        below = next(w[1] for w in boxes if w[4].startswith("校核："))
+        first = next((w[1] for w in boxes if w[4].startswith("设计单位：")), None)
+        below = next((w[1] for w in boxes if w[4].startswith("校核：")), None)
+        if not check(first is not None and below is not None,
+                     f"long: page {number} lacks the 设计单位 or 校核 field"):
+            continue
         cell = [w for w in boxes
                 if left + column - 2 <= w[0] < left + 2 * column and first <= w[1] < below]
         text = squeezed("".join(w[4] for w in sorted(cell, key=lambda w: (w[1], w[0]))))
