@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -150,6 +152,92 @@ private slots:
         form.choose(QStringLiteral("sheetSavePdf"));
         QVERIFY2(again.allAnswered(), qPrintable(again.shown.join(QLatin1Char(' '))));
         QVERIFY(pdfText(path).contains(QStringLiteral("工程名称：乙烯装置扩建工程")));
+    }
+
+    // From the record window, the whole record or the lines selected; a save that fails says
+    // why and leaves the record as it was.
+    void savesFromTheRecordAndAFailedSaveKeepsIt() {
+        report::setRunTitleBlock(report::runTitleBlock());  // asked for already this run
+        form1_test::Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("mwy"));
+        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
+        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
+        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
+        form.button(QStringLiteral("Command1"))->click();
+        form.choose(QStringLiteral("mwl"));
+        form.typeInto(QStringLiteral("Text1"), QStringLiteral("1000"));
+        form.typeInto(QStringLiteral("Text2"), QStringLiteral("500"));
+        form.typeInto(QStringLiteral("Text3"), QStringLiteral("12"));
+        form.button(QStringLiteral("Command1"))->click();
+        QCOMPARE(form.field(QStringLiteral("Text5"))->text(), QStringLiteral("47.4"));
+        form.choose(QStringLiteral("jsjl"));
+        QWidget* window = form1_test::shownTopLevels(QStringLiteral("RecordWindow")).value(0);
+        QVERIFY(window);
+        auto* list = form1_test::child<QListView>(window, QStringLiteral("recordList"));
+        const auto lines = [list] {
+            QStringList lines;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                lines << list->model()->index(row, 0).data().toString();
+            }
+            return lines;
+        };
+        const QStringList before = lines();
+        QCOMPARE(before.size(), 2);
+        auto* save = form1_test::child<QPushButton>(window, QStringLiteral("sheetSavePdfButton"));
+
+        // /proc takes no new files, whoever runs the test.
+        QString said;
+        DialogScript failing({
+            [&](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                if (!files) return false;
+                chooseFile(files, QStringLiteral("/proc/计算书.pdf"));
+                return true;
+            },
+            [&](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                if (!box) return false;
+                said = box->text() + QLatin1Char(' ') + box->informativeText();
+                box->accept();
+                return true;
+            },
+        });
+        save->click();
+        QVERIFY2(failing.allAnswered(), qPrintable(failing.shown.join(QLatin1Char(' '))));
+        QVERIFY2(said.contains(QStringLiteral("/proc/计算书.pdf")), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/计算书.pdf")));
+        QCOMPARE(lines(), before);
+
+        // None selected: the whole record; one selected: that one alone.
+        QTemporaryDir folder;
+        const QString whole = folder.filePath(QStringLiteral("全部 计算书.pdf"));
+        const QString one = folder.filePath(QStringLiteral("一项 计算书.pdf"));
+        for (const QString& path : {whole, one}) {
+            if (path == one) {
+                list->setFocus();
+                list->setCurrentIndex(list->model()->index(1, 0));
+            } else {
+                list->clearSelection();
+            }
+            DialogScript saving({[&](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                if (!files) return false;
+                chooseFile(files, path);
+                return true;
+            }});
+            save->click();
+            QVERIFY2(saving.allAnswered(), qPrintable(saving.shown.join(QLatin1Char(' '))));
+        }
+        const QString all = pdfText(whole);
+        QVERIFY2(all.contains(QStringLiteral("计算结果：49.3701415 kg")) &&
+                     all.contains(QStringLiteral("计算结果：47.4 kg")),
+                 qPrintable(all));
+        const QString selected = pdfText(one);
+        QVERIFY2(!selected.contains(QStringLiteral("49.3701415")) &&
+                     selected.contains(QStringLiteral("计算结果：47.4 kg")),
+                 qPrintable(selected));
+        QCOMPARE(lines(), before);
     }
 };
 
