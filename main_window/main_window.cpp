@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +21,6 @@
 #include <variant>
 #include <vector>
 
-#include "about/about_box.h"
 #include "core/calculation.h"
 #include "core/numeric_text.h"
 #include "core/record.h"
@@ -43,7 +41,6 @@
 #include "toolkit/shown_result.h"
 #include "toolkit/unspoken_changes.h"
 #include "toolkit/window_icon.h"
-#include "total_weight/total_weight_sheet.h"
 
 namespace {
 
@@ -62,11 +59,6 @@ struct Menu {
     std::vector<Command> commands;
     bool sheetCommands = false;  // then the calculation sheet's, after a separator
 };
-
-// The snapshot's text that each row's field goes into, top to bottom.
-using S = core::Snapshot;
-constexpr std::array<core::Field, core::kRowCount> kRowTexts{
-    &S::text1, &S::text2, &S::text3, &S::text6, &S::text7, &S::text8, &S::text9};
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -426,7 +418,7 @@ void MainWindow::labelCalculation() {
         shownFields_.push_back(
             {utf8(controls.caption->text().trimmed()),
              controls.unit->isVisibleTo(this) ? utf8(controls.unit->text()) : std::string(),
-             kRowTexts[r]});
+             controls.text});
     }
     choices_.clear();
     for (std::size_t r = 0; r < core::kRowCount; ++r) {
@@ -559,97 +551,3 @@ const core::Calculation* MainWindow::currentCalculation() const {
     return shown ? &calculation : nullptr;
 }
 
-// The calculation on screen as the calculation sheet takes it: none while the result shown is
-// not its.
-std::vector<core::RecordEntry> MainWindow::shownEntries() const {
-    const core::Calculation* calculation = fields_ ? currentCalculation() : nullptr;
-    if (!calculation) {
-        return {};
-    }
-    return {record_->entryOf(*calculation, core::EntryKind::Mode)};
-}
-
-// The windows opened from the menu.
-
-void MainWindow::mwzClicked() {
-    openSheet();
-}
-
-TotalWeightSheet* MainWindow::openSheet() {
-    TotalWeightSheet* sheet = TotalWeightSheet::open(this, record_);
-    sheet_ = sheet;
-    // Back from the sheet, the focus is where it was, and the calculation it stands in is heard
-    // after the reader has said the window and the focus.
-    connect(sheet, &QObject::destroyed, this, [this] {
-        if (fields_ && isVisible()) {
-            fields_->tellOnceActive(modeSaid());
-        }
-    });
-    return sheet;
-}
-
-void MainWindow::ZCClicked() {
-    openAboutBox(this);
-}
-
-void MainWindow::jsjlClicked() {
-    if (!recordWindow_) {
-        recordWindow_ = new RecordWindow(record_, this);
-        recordWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(recordWindow_, &RecordWindow::bringBackRequested, this, &MainWindow::bringBack);
-        RecordWindow* window = recordWindow_;
-        const std::vector<QAction*> sheetCommands = report::reportActions(
-            window, [window] { return window->chosenEntries(); },
-            QStringLiteral("记录中还没有计算。"));
-        window->addCommands(QList<QAction*>(sheetCommands.begin(), sheetCommands.end()));
-    }
-    recordWindow_->show();
-    recordWindow_->raise();
-    recordWindow_->activateWindow();
-}
-
-void MainWindow::bringBack(const core::RecordEntry& entry) {
-    // One sheet at a time, and none over Form1: the open one is left as its 退 出 leaves it.
-    if (sheet_) {
-        sheet_->close();
-    }
-    if (entry.kind == core::EntryKind::Mode) {
-        bringBackMode(entry.calculation.snapshot);
-    } else {
-        openSheet()->fillFrom(entry);
-    }
-}
-
-// The mode, each field's text and the ticked box as they were, computed again: the result they
-// gave, which enters nothing new.
-void MainWindow::bringBackMode(const core::Snapshot& snapshot) {
-    const core::Mode* mode = nullptr;
-    if (const std::optional<double> number = core::readModeNumber(snapshot.tag)) {
-        mode = core::modeNumbered(static_cast<int>(*number));
-    }
-    if (!mode) {
-        return;
-    }
-    setUpMode(*mode);
-    {
-        const toolkit::UnspokenChanges unread(this);
-        for (std::size_t r = 0; r < core::kRowCount; ++r) {
-            row(r).field->setText(fromUtf8(snapshot.*kRowTexts[r]));
-        }
-        if (snapshot.check1) {
-            Check1->setChecked(true);
-        } else if (snapshot.check2) {
-            Check2->setChecked(true);
-        }
-        Text4->setText(fromUtf8(snapshot.text4));
-    }
-    show();
-    raise();
-    activateWindow();
-    Command1->setFocus(Qt::OtherFocusReason);
-    Command1Clicked();
-}
-
-RecordWindow* MainWindow::recordWindow() const {
-    return recordWindow_;
-}

@@ -200,19 +200,21 @@ Form1Controls::Row Form1Controls::row(std::size_t index) const {
         toolkit::EntryField* W::*field;
         QLabel* W::*unit;
         QCheckBox* W::*box;
+        core::Field text;
     };
+    using S = core::Snapshot;
     static constexpr std::array<Members, core::kRowCount> kRows{{
-        {&W::Label1, &W::Text1, &W::Label10, nullptr},
-        {&W::Label2, &W::Text2, &W::Label11, nullptr},
-        {&W::Label3, &W::Text3, &W::Label12, nullptr},
-        {&W::Label4, &W::Text6, &W::Label13, nullptr},
-        {&W::Label5, &W::Text7, &W::Label14, nullptr},
-        {&W::Label6, &W::Text8, &W::Label8, &W::Check1},
-        {&W::Label7, &W::Text9, &W::Label15, &W::Check2},
+        {&W::Label1, &W::Text1, &W::Label10, nullptr, &S::text1},
+        {&W::Label2, &W::Text2, &W::Label11, nullptr, &S::text2},
+        {&W::Label3, &W::Text3, &W::Label12, nullptr, &S::text3},
+        {&W::Label4, &W::Text6, &W::Label13, nullptr, &S::text6},
+        {&W::Label5, &W::Text7, &W::Label14, nullptr, &S::text7},
+        {&W::Label6, &W::Text8, &W::Label8, &W::Check1, &S::text8},
+        {&W::Label7, &W::Text9, &W::Label15, &W::Check2, &S::text9},
     }};
     const Members& members = kRows.at(index);
     return {this->*members.caption, this->*members.field, this->*members.unit,
-            members.box ? this->*members.box : nullptr};
+            members.box ? this->*members.box : nullptr, members.text};
 }
 
 Form1Controls::Row Form1Controls::rowOf(const toolkit::EntryField* field) const {

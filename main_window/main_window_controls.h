@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modes.h"
+#include "core/snapshot.h"
 
 class QCheckBox;
 class QLabel;
@@ -37,6 +38,7 @@ protected:
         toolkit::EntryField* field;
         QLabel* unit;
         QCheckBox* box;  // null in rows 1 to 5
+        core::Field text;  // the snapshot's text the field goes into
     };
     Row row(std::size_t index) const;
     // The row whose field that is; it must be one of the rows' fields.

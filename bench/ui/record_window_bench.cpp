@@ -1,6 +1,6 @@
 // The record window over a long record: the time from creating it to its first paint, and each
-// frame of scrolling through it, a page at a time and by the wheel's three lines, on the
-// offscreen platform.
+// frame of scrolling through it, a page at a time and by the wheel's three lines, and deleting
+// every line at once, on the offscreen platform.
 //
 //   record_window_bench [ENTRIES]   (10 000 by default)
 
@@ -109,6 +109,16 @@ int main(int argc, char* argv[]) {
     settle();
     report("a page at a time", scrollFrames(list, list->verticalScrollBar()->pageStep()));
     report("three lines at a time", scrollFrames(list, 3 * list->verticalScrollBar()->singleStep()));
+
+    // Every line selected and deleted by the keys, until the list has repainted.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    timer.start();
+    QTest::keyClick(list, Qt::Key_Delete);
+    list->viewport()->repaint();
+    settle();
+    std::printf("all %d deleted in %.3f ms, %zu left\n", entries, ms(timer.nsecsElapsed()),
+                record.size());
     delete window;
     return 0;
 }
