@@ -87,14 +87,16 @@ void saveTriggered(QWidget* window, const EntrySource& entries, const QString& e
     const QDateTime now = QDateTime::currentDateTime();
     const QString suggested = QDir(lastFolder()).filePath(
         QStringLiteral("计算书 %1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd"))));
-    QString path = QFileDialog::getSaveFileName(window, QStringLiteral("计算书另存为 PDF"),
-                                                suggested, QStringLiteral("PDF 文件 (*.pdf)"));
-    if (path.isEmpty()) {
+    QFileDialog files(window, QStringLiteral("计算书另存为 PDF"), suggested,
+                      QStringLiteral("PDF 文件 (*.pdf)"));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds ".pdf" to a name typed without it, and so asks before it replaces the
+    // file of that name: a suffix added after the dialog would replace it unasked.
+    files.setDefaultSuffix(QStringLiteral("pdf"));
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-    }
+    const QString path = files.selectedFiles().constFirst();
     const QString error = writePdf(path, *chosen, runTitleBlock(), now);
     if (!error.isEmpty()) {
         toolkit::showMessage(window, kCaption,

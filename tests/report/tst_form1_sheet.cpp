@@ -3,6 +3,7 @@
 // then the file dialog, and a PDF at the path chosen whose text (read by pdftotext) holds the
 // calculation on screen and the title block typed.
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,11 +50,12 @@ private:
     QTimer timer_;
 };
 
-// Types the path into the file dialog's name field and presses Enter, as a user would.
+// Types the path into the file dialog's name field and presses Enter, as a user would. Enter
+// comes once the script's step is over, so that the script answers a dialog it brings up.
 void chooseFile(QFileDialog* files, const QString& path) {
     auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
+    QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
 }
 
 QString pdfText(const QString& path) {
@@ -152,6 +154,65 @@ private slots:
         form.choose(QStringLiteral("sheetSavePdf"));
         QVERIFY2(again.allAnswered(), qPrintable(again.shown.join(QLatin1Char(' '))));
         QVERIFY(pdfText(path).contains(QStringLiteral("工程名称：乙烯装置扩建工程")));
+    }
+
+    // A name typed without ".pdf" gets it, and a file of that name is replaced only when the
+    // user says so.
+    void nameWithoutSuffixAsksBeforeReplacing() {
+        report::setRunTitleBlock(report::runTitleBlock());  // asked for already this run
+        form1_test::Form1 form;
+        QVERIFY(form.ready());
+        form.choose(QStringLiteral("mwy"));
+        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
+        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
+        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
+        form.button(QStringLiteral("Command1"))->click();
+
+        QTemporaryDir folder;
+        const QString typed = folder.filePath(QStringLiteral("计算书 一"));
+        const QString existing = typed + QStringLiteral(".pdf");
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier sheet") > 0);
+        old.close();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            bool asked = false;
+            std::vector<DialogScript::Step> steps{
+                [&](QWidget* dialog) {
+                    auto* files = qobject_cast<QFileDialog*>(dialog);
+                    if (!files) return false;
+                    chooseFile(files, typed);
+                    return true;
+                },
+                [&](QWidget* dialog) {
+                    auto* box = qobject_cast<QMessageBox*>(dialog);
+                    if (!box || !box->button(answer)) return false;
+                    asked = true;
+                    box->button(answer)->click();
+                    return true;
+                },
+            };
+            if (answer == QMessageBox::No) {
+                steps.push_back([](QWidget* dialog) {  // back in the file dialog: cancelled
+                    if (!qobject_cast<QFileDialog*>(dialog)) return false;
+                    static_cast<QDialog*>(dialog)->reject();
+                    return true;
+                });
+            }
+            DialogScript script(std::move(steps));
+            form.choose(QStringLiteral("sheetSavePdf"));
+            QVERIFY2(script.allAnswered(), qPrintable(script.shown.join(QLatin1Char(' '))));
+            QVERIFY(asked);
+            QVERIFY(!QFileInfo::exists(typed));
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            const QByteArray content = old.readAll();
+            old.close();
+            if (answer == QMessageBox::No) {
+                QCOMPARE(content, QByteArray("an earlier sheet"));
+            } else {
+                QVERIFY(content.startsWith("%PDF"));
+                QVERIFY(pdfText(existing).contains(QStringLiteral("计算结果：49.3701415 kg")));
+            }
+        }
     }
 
     // From the record window, the whole record or the lines selected; a save that fails says
