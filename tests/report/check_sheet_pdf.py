@@ -114,7 +114,43 @@ def check_every_sheet(pdf, version):
         outside = [w for w in boxes if w[0] < left or w[1] < top or w[2] > width - right
                    or w[3] > height - bottom]
         check(not outside, f"{name}: page {number} has words beyond the margins: {outside[:3]}")
+    check("(A4)" in meta.get("Page size", ""), f"{name}: page size {meta.get('Page size')!r}")
+    check_rendered(pdf, count)
     return pages
+
+
+def read_pgm(path):
+    """A binary greyscale image as pdftoppm -gray writes it: (width, height, bytes)."""
+    with open(path, "rb") as image:
+        data = image.read()
+    fields = data.split(maxsplit=4)
+    assert fields[0] == b"P5" and fields[3] == b"255", path
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, fields[4][-width * height:]
+
+
+def check_rendered(pdf, count):
+    """Each page drawn by poppler: ink on it, and none in the margins, where lines, diagrams and
+    text cut at the page's edge would show."""
+    name = os.path.basename(pdf)
+    dpi = 36
+    with tempfile.TemporaryDirectory() as folder:
+        run("pdftoppm", "-gray", "-r", str(dpi), pdf, os.path.join(folder, "page"))
+        images = sorted(f for f in os.listdir(folder) if f.endswith(".pgm"))
+        check(len(images) == count, f"{name}: {len(images)} pages rendered, {count} pages")
+        for number, image in enumerate(images, 1):
+            width, height, pixels = read_pgm(os.path.join(folder, image))
+            scale = dpi / 72
+            # A pixel's worth inside the margins, for antialiasing at the edge of the text.
+            left, top, right, bottom = (int(m * scale) - 1 for m in MARGINS)
+            inked = [i for i, value in enumerate(pixels) if value < 200]
+            check(len(inked) > 500, f"{name}: page {number} is nearly blank when drawn")
+            outside = [(i % width, i // width) for i in inked
+                       if not (left <= i % width < width - right and
+                               top <= i // width < height - bottom)]
+            check(not outside,
+                  f"{name}: page {number} has ink in its margins, at {outside[:3]} "
+                  f"of {width}x{height}")
 
 
 def check_sample(folder, version):
