@@ -11,11 +11,14 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "main_window/main_window.h"
 #include "record/record_window.h"
 #include "toolkit/application_style.h"
+#include "toolkit/calculation_record.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform_options.h"
 
@@ -127,6 +130,14 @@ const Shot kShots[] = {
          compute(w, {{"Text1", "273"}});
          choose(w, "myj");
          compute(w, {{"Text1", "1000"}, {"Text2", "10"}, {"Text3", "108"}, {"Text7", "300"}});
+         // At a time of their own, so that the picture is the same whenever it is made.
+         std::vector<core::RecordEntry> entries = w.record()->entries();
+         w.record()->clear();
+         for (int minute = 31; core::RecordEntry& entry : entries) {
+             entry.time = "10:" + std::to_string(minute++);
+             entry.dateTime = "2027-01-04 " + entry.time + ":00";
+             w.record()->enter(std::move(entry));
+         }
          choose(w, "jsjl");
          return static_cast<QWidget*>(w.recordWindow());
      }},
