@@ -44,6 +44,21 @@ if [ "$version" != "pvcalc $(dpkg-deb --field "$deb" Version | sed 's/-[^-]*$//'
     exit 1
 fi
 
+# Printing is a module the program loads on first use, from a path relative to itself that it
+# carries (a UTF-16 literal): the module must be there, with every library it needs.
+relative=$(strings -e l /usr/bin/pvcalc | grep -Ex '\.\./lib/(.*/)?pvcalc' | head -n1 || true)
+module=/usr/bin/$relative/pvcalc_printing.so
+if [ -z "$relative" ] || [ ! -f "$module" ]; then
+    echo "the printing module is not where the program looks (${relative:-no path found})" >&2
+    exit 1
+fi
+if ldd "$module" | grep -q 'not found'; then
+    echo "the printing module lacks libraries:" >&2
+    ldd "$module" >&2
+    exit 1
+fi
+echo "The printing module is at $(realpath "$module")"
+
 echo "Starting the installed program offscreen with an empty HOME"
 "$here/run_with_empty_home.sh" /usr/bin/pvcalc 3
 echo "Starting the installed program on Xvfb with an empty HOME"
