@@ -78,18 +78,7 @@ RecordWindow::RecordWindow(toolkit::CalculationRecord* record, QWidget* owner)
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordWindow::updateCommands);
     connect(model_, &QAbstractItemModel::modelReset, this, &RecordWindow::updateCommands);
 
-    // Room for a line of four dimensions and a result of fifteen digits.
-    // On a small screen, no wider than it.
-    const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
-    resize(std::min(toolkit::windowFont(toolkit::kSongTi, kPoints).pixelSize() * 54,
-                    screen.width() * 9 / 10),
-           std::min(360, screen.height() * 9 / 10));
-    // Of a fixed size, as the program's other windows: openbox kept a resizable one a device
-    // pixel past the screen's edge at 150 %.
-    setFixedSize(size());
-    if (owner) {
-        toolkit::centreOver(this, owner);
-    }
+    fitSize();
     // The newest calculation is the one most often wanted back.
     list_->setCurrentIndex(model_->index(model_->rowCount() - 1));
     list_->scrollToBottom();
@@ -126,6 +115,26 @@ void RecordWindow::addCommands(const QList<QAction*>& commands) {
         addButton(command, moreButtons_);
     }
     moreButtons_->addStretch();
+    fitSize();
+}
+
+void RecordWindow::fitSize() {
+    // Room for a line of four dimensions and a result of fifteen digits; on a small screen no
+    // wider than it, but never so narrow that a button's text is cut.
+    const QRect screen = (parentWidget() ? parentWidget()->screen() : this->screen())
+                             ->availableGeometry();
+    const QSize least = layout()->minimumSize();
+    const QSize size(
+        std::max(least.width(),
+                 std::min(toolkit::windowFont(toolkit::kSongTi, kPoints).pixelSize() * 54,
+                          screen.width() * 9 / 10)),
+        std::max(least.height(), std::min(360, screen.height() * 9 / 10)));
+    // Of a fixed size, as the program's other windows: openbox kept a resizable one a device
+    // pixel past the screen's edge at 150 %.
+    setFixedSize(size);
+    if (parentWidget() && !isVisible()) {
+        toolkit::centreOver(this, parentWidget());
+    }
 }
 
 void RecordWindow::updateCommands() {

@@ -54,6 +54,7 @@ private:
     // The selected entries' indexes, in the order made.
     std::vector<std::size_t> selectedIndexes() const;
     void updateCommands();
+    void fitSize();
     void tellCurrentLine();
 
     toolkit::CalculationRecord* record_;
