@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include <charconv>
 #include <utility>
 
 #include "core/numeric_text.h"
@@ -7,20 +8,46 @@
 namespace core {
 
 bool Record::enter(RecordEntry entry) {
-    if (!kept_.insert(identityOf(entry)).second)
+    const auto [kept, isNew] = kept_.insert(identityOf(entry));
+    if (!isNew)
         return false;
+    // An element of an unordered set stays where it is as the set grows.
+    identities_.push_back(&*kept);
     entries_.push_back(std::move(entry));
     return true;
 }
 
+const RecordEntry* Record::find(const RecordEntry& like) const {
+    const std::string identity = identityOf(like);
+    if (!kept_.contains(identity))
+        return nullptr;
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        if (*identities_[i] == identity)
+            return &entries_[i];
+    }
+    return nullptr;
+}
+
 void Record::remove(std::size_t index) {
-    kept_.erase(identityOf(entries_.at(index)));
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    kept_.erase(kept_.find(*identities_.at(index)));
+    identities_.erase(identities_.begin() + at);
+    entries_.erase(entries_.begin() + at);
 }
 
 void Record::clear() {
     entries_.clear();
+    identities_.clear();
     kept_.clear();
+}
+
+const Mode* modeOf(const RecordEntry& entry) {
+    if (entry.kind != EntryKind::Mode)
+        return nullptr;
+    const std::string& tag = entry.calculation.snapshot.tag;
+    int number = 0;
+    const auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), number);
+    return error == std::errc() && end == tag.data() + tag.size() ? modeNumbered(number) : nullptr;
 }
 
 std::string identityOf(const RecordEntry& entry) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/modes.h"
 
 namespace core {
 
@@ -28,6 +29,8 @@ class Record {
 public:
     // Keeps the entry unless the same calculation is kept already; returns whether it was kept.
     bool enter(RecordEntry entry);
+    // The entry kept that is the same calculation as `like`, the newest first; null where none is.
+    const RecordEntry* find(const RecordEntry& like) const;
     void remove(std::size_t index);
     void clear();
 
@@ -39,7 +42,12 @@ public:
 private:
     std::vector<RecordEntry> entries_;
     std::unordered_set<std::string> kept_;  // identityOf each entry
+    // Each entry's identity in kept_, made once when it entered.
+    std::vector<const std::string*> identities_;
 };
+
+// The mode a Mode entry was computed in, its snapshot's tag the mode's number; null for a sheet.
+const Mode* modeOf(const RecordEntry& entry);
 
 // What makes two entries the same calculation: the kind and everything its copy shows.
 std::string identityOf(const RecordEntry& entry);

@@ -63,7 +63,7 @@ private:
     void showResultMenu(const QPoint& at);
     void setUpMode(const core::Mode& mode);
     TotalWeightSheet* openSheet();
-    void bringBackMode(const core::Snapshot& snapshot);
+    void bringBackMode(const core::RecordEntry& entry);
     void emptyFor(const core::Mode& mode);
     void showControlsOf(const core::Mode& mode);
     void showDiagramOf(const core::Mode& mode);

@@ -6,11 +6,9 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <optional>
 #include <vector>
 
 #include "about/about_box.h"
-#include "core/numeric_text.h"
 #include "core/record.h"
 #include "main_window/main_window.h"
 #include "record/record_window.h"
@@ -76,7 +74,7 @@ void MainWindow::bringBack(const core::RecordEntry& entry) {
         sheet_->close();
     }
     if (entry.kind == core::EntryKind::Mode) {
-        bringBackMode(entry.calculation.snapshot);
+        bringBackMode(entry);
     } else {
         openSheet()->fillFrom(entry);
     }
@@ -84,14 +82,12 @@ void MainWindow::bringBack(const core::RecordEntry& entry) {
 
 // The mode, each field's text and the ticked box as they were, computed again: the result they
 // gave, which enters nothing new.
-void MainWindow::bringBackMode(const core::Snapshot& snapshot) {
-    const core::Mode* mode = nullptr;
-    if (const std::optional<double> number = core::readModeNumber(snapshot.tag)) {
-        mode = core::modeNumbered(static_cast<int>(*number));
-    }
+void MainWindow::bringBackMode(const core::RecordEntry& entry) {
+    const core::Mode* mode = core::modeOf(entry);
     if (!mode) {
         return;
     }
+    const core::Snapshot& snapshot = entry.calculation.snapshot;
     setUpMode(*mode);
     {
         const toolkit::UnspokenChanges unread(this);

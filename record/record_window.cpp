@@ -181,8 +181,9 @@ void RecordWindow::bringBackTriggered() {
 
 // As the whole-calculation copy, one entry after another with an empty row between them.
 void RecordWindow::copyTriggered() {
+    const std::vector<std::size_t> indexes = selectedIndexes();
     std::vector<core::TableRow> rows;
-    for (const std::size_t index : selectedIndexes()) {
+    for (const std::size_t index : indexes) {
         if (!rows.empty()) {
             rows.push_back({});
         }
@@ -193,7 +194,7 @@ void RecordWindow::copyTriggered() {
         return;
     }
     QGuiApplication::clipboard()->setMimeData(toolkit::copiedTable(rows));
-    toolkit::announce(this, QStringLiteral("已复制 %1 条计算").arg(selectedIndexes().size()));
+    toolkit::announce(this, QStringLiteral("已复制 %1 条计算").arg(indexes.size()));
 }
 
 void RecordWindow::deleteTriggered() {

@@ -9,7 +9,6 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -219,17 +218,6 @@ Block titleBlockPieces(const Builder& build, const TitleBlock& titleBlock) {
     return block;
 }
 
-const core::Mode* modeOf(const core::RecordEntry& entry) {
-    if (entry.kind != core::EntryKind::Mode) {
-        return nullptr;
-    }
-    const std::string& tag = entry.calculation.snapshot.tag;
-    int number = 0;
-    const auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), number);
-    return error == std::errc() && end == tag.data() + tag.size() ? core::modeNumbered(number)
-                                                                  : nullptr;
-}
-
 Block entryPieces(const Builder& build, const core::RecordEntry& entry, std::size_t number) {
     const core::Calculation& calculation = entry.calculation;
     const bool sheet = entry.kind != core::EntryKind::Mode;
@@ -241,7 +229,7 @@ Block entryPieces(const Builder& build, const core::RecordEntry& entry, std::siz
         build.paragraph(block, QStringLiteral("计算时间 ") + fromUtf8(entry.dateTime),
                         build.small());
     }
-    if (const core::Mode* mode = modeOf(entry)) {
+    if (const core::Mode* mode = core::modeOf(entry)) {
         build.diagram(block, QStringLiteral(":/diagrams/%1.svg").arg(fromUtf8(mode->diagram.file)));
     } else {
         build.gap(block, build.mm(1.5));

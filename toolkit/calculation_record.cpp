@@ -20,13 +20,8 @@ bool CalculationRecord::enter(const core::Calculation& calculation, core::EntryK
 core::RecordEntry CalculationRecord::entryOf(const core::Calculation& calculation,
                                              core::EntryKind kind) const {
     core::RecordEntry entry = stampedNow(calculation, kind);
-    const std::string identity = core::identityOf(entry);
-    const std::vector<core::RecordEntry>& kept = record_.entries();
-    // The one on screen is most often the newest.
-    const auto found = std::find_if(kept.rbegin(), kept.rend(), [&](const core::RecordEntry& e) {
-        return core::identityOf(e) == identity;
-    });
-    return found == kept.rend() ? entry : *found;
+    const core::RecordEntry* kept = record_.find(entry);
+    return kept ? *kept : entry;
 }
 
 core::RecordEntry CalculationRecord::stampedNow(const core::Calculation& calculation,

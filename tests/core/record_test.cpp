@@ -123,4 +123,26 @@ TEST(Record, ACalculationRemovedOrClearedIsKeptAgain) {
     EXPECT_THROW(record.remove(1), std::out_of_range);
 }
 
+// The entry kept for a calculation, with the time it was made, whatever time `like` carries;
+// none once removed, and none for another kind.
+TEST(Record, FindsTheEntryKeptForACalculation) {
+    core::Record record;
+    record.enter(entry(hollowCylinder("219"), EntryKind::Mode, "09:05"));
+    record.enter(entry(hollowCylinder("273"), EntryKind::Mode, "09:10"));
+    const RecordEntry* found = record.find(entry(hollowCylinder("273"), EntryKind::Mode, "11:00"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->time, "09:10");
+    EXPECT_EQ(found->calculation.snapshot.text1, "273");
+    EXPECT_EQ(record.find(entry(hollowCylinder("325"))), nullptr);
+    EXPECT_EQ(record.find(entry(sheet({"1"}), EntryKind::Sheet)), nullptr);
+    record.remove(0);
+    EXPECT_EQ(record.find(entry(hollowCylinder("219"))), nullptr);
+    EXPECT_EQ(record.find(entry(hollowCylinder("273")))->time, "09:10");
+}
+
+TEST(Record, AModeEntryNamesItsModeAndASheetNone) {
+    EXPECT_EQ(core::modeOf(entry(hollowCylinder("219"))), core::modeNumbered(1));
+    EXPECT_EQ(core::modeOf(entry(sheet({"1"}), EntryKind::Sheet)), nullptr);
+}
+
 }  // namespace

@@ -31,6 +31,13 @@ inline TotalWeightSheet* shownSheet() {
     return sheets.size() == 1 ? qobject_cast<TotalWeightSheet*>(sheets.front()) : nullptr;
 }
 
+// Sets the cells' texts, each named by its number.
+inline void fillCells(const TotalWeightSheet& sheet, const form1_test::Fields& cells) {
+    for (const auto& [number, text] : cells) {
+        sheet.cell(number.toInt())->setText(text);
+    }
+}
+
 inline RecordWindow* shownRecordWindow() {
     const QList<QWidget*> windows = form1_test::shownTopLevels(QStringLiteral("RecordWindow"));
     return windows.size() == 1 ? qobject_cast<RecordWindow*>(windows.front()) : nullptr;

@@ -7,6 +7,7 @@
 using form1_test::Fields;
 using form1_test::fill;
 using form1_test::Form1;
+using record_test::fillCells;
 using record_test::lines;
 using record_test::shownSheet;
 
@@ -85,15 +86,11 @@ private slots:
             form.choose("mwz");
             TotalWeightSheet* sheet = shownSheet();
             QVERIFY(sheet);
-            for (const auto& [number, text] : cells) {
-                sheet->cell(number.toInt())->setText(text);
-            }
+            fillCells(*sheet, cells);
             if (summed) {
                 QTest::keyClick(sheet->findChild<QPushButton*>("Command1"), Qt::Key_Space);
             }
-            for (const auto& [number, text] : changedAfter) {
-                sheet->cell(number.toInt())->setText(text);
-            }
+            fillCells(*sheet, changedAfter);
             QPointer<TotalWeightSheet> left = sheet;
             if (leave == QStringLiteral("退 出")) {
                 sheet->findChild<QPushButton*>("Command3")->click();

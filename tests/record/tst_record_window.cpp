@@ -17,6 +17,7 @@
 using form1_test::Fields;
 using form1_test::fill;
 using form1_test::Form1;
+using record_test::fillCells;
 using record_test::lines;
 using record_test::shownRecordWindow;
 using record_test::shownSheet;
@@ -38,9 +39,7 @@ void sumSheet(const Form1& form, const Fields& cells, bool summed) {
     form.choose("mwz");
     TotalWeightSheet* sheet = shownSheet();
     QVERIFY(sheet);
-    for (const auto& [number, text] : cells) {
-        sheet->cell(number.toInt())->setText(text);
-    }
+    fillCells(*sheet, cells);
     if (summed) {
         sheet->findChild<QPushButton*>("Command1")->click();
     }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 #include "main_window/form1_test_support.h"
 #include "report/title_block.h"
@@ -58,6 +59,17 @@ void chooseFile(QFileDialog* files, const QString& path) {
     QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
 }
 
+// The mode chosen, its first fields typed in, computed.
+void computeInMode(const form1_test::Form1& form, const char* command,
+                   std::initializer_list<const char*> dimensions) {
+    form.choose(QString::fromLatin1(command));
+    int field = 1;
+    for (const char* dimension : dimensions) {
+        form.typeInto(QStringLiteral("Text%1").arg(field++), QString::fromLatin1(dimension));
+    }
+    form.button(QStringLiteral("Command1"))->click();
+}
+
 QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
@@ -96,11 +108,7 @@ private slots:
     void savesTheCalculationOnScreen() {
         form1_test::Form1 form;
         QVERIFY(form.ready());
-        form.choose(QStringLiteral("mwy"));
-        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
-        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
-        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
-        form.button(QStringLiteral("Command1"))->click();
+        computeInMode(form, "mwy", {"219", "200", "1000"});
         QCOMPARE(form.field(QStringLiteral("Text5"))->text(), QStringLiteral("49.3701415"));
 
         QTemporaryDir folder;
@@ -162,11 +170,7 @@ private slots:
         report::setRunTitleBlock(report::runTitleBlock());  // asked for already this run
         form1_test::Form1 form;
         QVERIFY(form.ready());
-        form.choose(QStringLiteral("mwy"));
-        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
-        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
-        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
-        form.button(QStringLiteral("Command1"))->click();
+        computeInMode(form, "mwy", {"219", "200", "1000"});
 
         QTemporaryDir folder;
         const QString typed = folder.filePath(QStringLiteral("计算书 一"));
@@ -221,16 +225,8 @@ private slots:
         report::setRunTitleBlock(report::runTitleBlock());  // asked for already this run
         form1_test::Form1 form;
         QVERIFY(form.ready());
-        form.choose(QStringLiteral("mwy"));
-        form.typeInto(QStringLiteral("Text1"), QStringLiteral("219"));
-        form.typeInto(QStringLiteral("Text2"), QStringLiteral("200"));
-        form.typeInto(QStringLiteral("Text3"), QStringLiteral("1000"));
-        form.button(QStringLiteral("Command1"))->click();
-        form.choose(QStringLiteral("mwl"));
-        form.typeInto(QStringLiteral("Text1"), QStringLiteral("1000"));
-        form.typeInto(QStringLiteral("Text2"), QStringLiteral("500"));
-        form.typeInto(QStringLiteral("Text3"), QStringLiteral("12"));
-        form.button(QStringLiteral("Command1"))->click();
+        computeInMode(form, "mwy", {"219", "200", "1000"});
+        computeInMode(form, "mwl", {"1000", "500", "12"});
         QCOMPARE(form.field(QStringLiteral("Text5"))->text(), QStringLiteral("47.4"));
         form.choose(QStringLiteral("jsjl"));
         QWidget* window = form1_test::shownTopLevels(QStringLiteral("RecordWindow")).value(0);
